@@ -31,7 +31,7 @@ public:
     {
         calls.push_back("AskYesNo: " + text);
         if (answers.empty())
-            return mrNo;
+            return QuizHost::AnswerNo;
         const TModalResult answer = answers.front();
         answers.pop_front();
         return answer;

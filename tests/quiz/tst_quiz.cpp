@@ -245,7 +245,7 @@ void QuizTest::replayUnlessTheAnswerIsNo_data()
     QTest::addColumn<bool>("exits");
     QTest::newRow("Oui") << int(Yes) << false;
     QTest::newRow("closed without an answer") << int(Closed) << false;
-    QTest::newRow("Non") << int(mrNo) << true;
+    QTest::newRow("Non") << int(QuizHost::AnswerNo) << true;
 }
 
 void QuizTest::replayUnlessTheAnswerIsNo()
