@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "TColor.h"
+
+class TElement;
+
+// The client area of a window: fills itself with the window colour and paints
+// its drawn elements over it in creation order, the later ones on top. Buttons
+// are child widgets and so lie above every element.
+class ElementSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ElementSurface(TColor background, QWidget *parent = nullptr);
+    ~ElementSurface() override;
+
+    TColor background() const { return m_background; }
+
+    // Creates an element on top of all the others.
+    template<class Element>
+    Element &add(const QString &name)
+    {
+        auto element = std::make_unique<Element>(*this, name);
+        Element &added = *element;
+        m_elements.push_back(std::move(element));
+        elementAdded(added);
+        return added;
+    }
+
+    const std::vector<std::unique_ptr<TElement>> &elements() const { return m_elements; }
+    // The topmost visible and enabled element whose box holds the point, or none.
+    TElement *elementAt(QPoint point) const;
+    // By name, without regard to case.
+    TElement *findElement(const QString &name) const;
+
+    // The bottom-right corner of what the elements and the buttons occupy.
+    QSize extent() const;
+    QSize sizeHint() const override { return extent(); }
+
+    // Marks a rectangle for repainting; the elements call it when they change.
+    void invalidate(const QRect &rect);
+    // The scroll range follows the elements and the buttons: called when an
+    // element moves or resizes, and by the window once its buttons are placed.
+    void updateExtent();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void elementAdded(TElement &element);
+
+    TColor m_background;
+    std::vector<std::unique_ptr<TElement>> m_elements;
+};

@@ -1,0 +1,216 @@
+#include "TElement.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "ElementSurface.h"
+
+TElement::TElement(ElementSurface &surface, const QString &name)
+    : m_surface(surface)
+    , m_name(name)
+{
+}
+
+void TElement::setBounds(const QRect &bounds)
+{
+    if (bounds == m_bounds)
+        return;
+    invalidate();
+    m_bounds = bounds;
+    invalidate();
+    m_surface.updateExtent();
+}
+
+void TElement::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    invalidate();
+}
+
+void TElement::invalidate() const
+{
+    m_surface.invalidate(m_bounds);
+}
+
+// --- TImage ---
+
+void TImage::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    invalidate();
+    adjustSize();
+}
+
+void TImage::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    adjustSize();
+}
+
+void TImage::adjustSize()
+{
+    if (m_autoSize && !m_picture.isNull())
+        setBounds(QRect(boundsRect().topLeft(), m_picture.size()));
+}
+
+void TImage::paint(QPainter &painter) const
+{
+    painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+// --- TShape ---
+
+void TShape::setShape(TShapeType shape)
+{
+    m_shape = shape;
+    invalidate();
+}
+
+void TShape::setPenColor(TColor color)
+{
+    m_penColor = color;
+    invalidate();
+}
+
+void TShape::setPenWidth(int width)
+{
+    m_penWidth = qMax(0, width);
+    invalidate();
+}
+
+void TShape::setBrushColor(TColor color)
+{
+    m_brushColor = color;
+    invalidate();
+}
+
+// The outline is centred on the figure's edge, so the figure starts half a pen
+// in; a circle takes the largest square that fits, centred.
+QRect TShape::figureRect() const
+{
+    const int pen = m_penWidth;
+    int x = pen / 2;
+    int y = pen / 2;
+    int w = width() - pen + 1;
+    int h = height() - pen + 1;
+    if (pen == 0) {
+        --w;
+        --h;
+    }
+    if (m_shape == stCircle) {
+        const int side = qMin(w, h);
+        x += (w - side) / 2;
+        y += (h - side) / 2;
+        w = h = side;
+    }
+    return QRect(x, y, w, h);
+}
+
+void TShape::paint(QPainter &painter) const
+{
+    const QRect figure = figureRect();
+    if (figure.width() <= 0 || figure.height() <= 0)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(m_brushColor.resolve());
+    if (m_penWidth > 0) {
+        QPen pen(m_penColor.resolve(), m_penWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    // Qt's aliased outline of a w × h rectangle covers w + 1 columns: ask for one
+    // less, so the figure covers exactly columns x to x + w − 1.
+    const QRect outline = figure.adjusted(0, 0, -1, -1);
+    if (m_shape == stCircle)
+        painter.drawEllipse(outline);
+    else
+        painter.drawRect(outline);
+}
+
+// --- TLabel ---
+
+TLabel::TLabel(ElementSurface &surface, const QString &name)
+    : TElement(surface, name)
+    , m_color(surface.background())
+{
+    textChanged();
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    textChanged();
+}
+
+void TLabel::setFont(const TFont &font)
+{
+    m_font = font;
+    textChanged();
+}
+
+void TLabel::setColor(TColor color)
+{
+    m_color = color;
+    invalidate();
+}
+
+void TLabel::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    invalidate();
+}
+
+void TLabel::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    textChanged();
+}
+
+void TLabel::setWordWrap(bool wordWrap)
+{
+    m_wordWrap = wordWrap;
+    textChanged();
+}
+
+void TLabel::setShowAccelChar(bool showAccelChar)
+{
+    m_showAccelChar = showAccelChar;
+    textChanged();
+}
+
+TextBlock TLabel::layout(int wrapWidth) const
+{
+    // An empty caption still takes the room of one blank.
+    const QString text = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
+    TextOptions options;
+    options.wrapWidth = wrapWidth;
+    options.showAccelChar = m_showAccelChar;
+    return layoutText(QFontMetrics(makeQFont(m_font)), text, options);
+}
+
+void TLabel::textChanged()
+{
+    invalidate();
+    if (!m_autoSize)
+        return;
+    // Wrapped text is measured within the current width, then the label
+    // narrows to its widest line (or widens for a word that does not fit).
+    const TextBlock block = layout(m_wordWrap ? qMax(1, width()) : 0);
+    setBounds(QRect(boundsRect().topLeft(), QSize(block.width, block.height)));
+    invalidate();
+}
+
+void TLabel::paint(QPainter &painter) const
+{
+    if (!m_transparent)
+        painter.fillRect(QRect(0, 0, width(), height()), m_color.resolve());
+    painter.setFont(makeQFont(m_font));
+    painter.setPen(m_font.Color.resolve());
+    drawTextBlock(painter, layout(m_wordWrap ? width() : 0), QPoint(0, 0), m_showAccelChar);
+}

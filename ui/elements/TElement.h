@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "TColor.h"
+#include "TFont.h"
+#include "TextLayout.h"
+
+class ElementSurface;
+class QPainter;
+
+// An element drawn by its window rather than being a window of its own: the
+// book picture, a dot, a text label. It is hit by the mouse anywhere in its
+// box, left and top edges in, right and bottom edges out, whatever it paints.
+class TElement
+{
+public:
+    TElement(ElementSurface &surface, const QString &name);
+    virtual ~TElement() = default;
+    TElement(const TElement &) = delete;
+    TElement &operator=(const TElement &) = delete;
+
+    const QString &name() const { return m_name; }
+    int left() const { return m_bounds.left(); }
+    int top() const { return m_bounds.top(); }
+    int width() const { return m_bounds.width(); }
+    int height() const { return m_bounds.height(); }
+    QRect boundsRect() const { return m_bounds; }
+
+    void setLeft(int left) { moveTo({left, top()}); }
+    void setTop(int top) { moveTo({left(), top}); }
+    void moveTo(QPoint topLeft) { setBounds(QRect(topLeft, m_bounds.size())); }
+    // Repaints the old box and then the new one.
+    void setBounds(const QRect &bounds);
+
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+    bool contains(QPoint point) const { return m_bounds.contains(point); }
+
+    // Called with the origin on the element's top-left corner, clipped to its box.
+    virtual void paint(QPainter &painter) const = 0;
+
+protected:
+    ElementSurface &surface() const { return m_surface; }
+    void invalidate() const;
+
+private:
+    ElementSurface &m_surface;
+    QString m_name;
+    QRect m_bounds{0, 0, 0, 0};
+    bool m_visible = true;
+    bool m_enabled = true;
+};
+
+// A picture drawn at its own size from the element's top-left corner; where it
+// does not reach, what lies beneath shows.
+class TImage : public TElement
+{
+public:
+    using TElement::TElement;
+
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+    void setAutoSize(bool autoSize);
+
+    void paint(QPainter &painter) const override;
+
+private:
+    void adjustSize();
+
+    QImage m_picture;
+    bool m_autoSize = false;
+};
+
+// A figure with an outline (pen) and a fill (brush). Only the figure is
+// painted: the corners of a circle's box show what lies beneath.
+class TShape : public TElement
+{
+public:
+    enum TShapeType { stRectangle, stCircle };
+
+    using TElement::TElement;
+
+    void setShape(TShapeType shape);
+    void setPenColor(TColor color);
+    void setPenWidth(int width);
+    void setBrushColor(TColor color);
+
+    // The figure's box within the element, from the pen width and the shape.
+    QRect figureRect() const;
+
+    void paint(QPainter &painter) const override;
+
+private:
+    TShapeType m_shape = stRectangle;
+    TColor m_penColor = clBlack;
+    int m_penWidth = 1;
+    TColor m_brushColor = clWhite;
+};
+
+// A text, left-aligned from the top. With auto-size on (the default) the label
+// is exactly as large as its text: it measures again when its caption, font or
+// wrapping changes, never when it moves, and keeps its left and top.
+class TLabel : public TElement
+{
+public:
+    TLabel(ElementSurface &surface, const QString &name);
+
+    const QString &caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    const TFont &font() const { return m_font; }
+    void setFont(const TFont &font);
+    void setColor(TColor color);
+    void setTransparent(bool transparent);
+    void setAutoSize(bool autoSize);
+    void setWordWrap(bool wordWrap);
+    void setShowAccelChar(bool showAccelChar);
+
+    void paint(QPainter &painter) const override;
+
+private:
+    void textChanged();
+    TextBlock layout(int wrapWidth) const;
+
+    QString m_caption;
+    TFont m_font;
+    TColor m_color; // the window's colour until set
+    bool m_transparent = false;
+    bool m_autoSize = true;
+    bool m_wordWrap = false;
+    bool m_showAccelChar = true;
+};

@@ -1,0 +1,103 @@
+#include "TForm.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "ElementSurface.h"
+#include "ScreenPlacement.h"
+
+TForm::TForm(const QString &caption, QSize outerSize, TColor background)
+    : m_outerSize(outerSize)
+    , m_scrollArea(new QScrollArea(this))
+    , m_surface(new ElementSurface(background))
+{
+    setWindowTitle(caption);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus); // only the buttons take the focus
+    m_scrollArea->setWidgetResizable(true); // the background fills a window larger than its elements
+    m_scrollArea->setWidget(m_surface);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scrollArea);
+    resize(outerSize);
+}
+
+void TForm::centreOnScreen()
+{
+    QScreen *screen = screenOfActiveWindow(this);
+    if (!screen)
+        return;
+    m_centredFrame = centredTopLeft(screen->geometry(), m_outerSize);
+    move(*m_centredFrame);
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    // Restoring a minimised window shows it again, but that is no new show.
+    if (!m_shownOnce && !event->spontaneous()) {
+        m_shownOnce = true;
+        try {
+            FormShow();
+        } catch (...) {
+            placeAtFirstShow(); // a failing show handler does not keep the window from showing
+            throw;
+        }
+        placeAtFirstShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm::placeAtFirstShow()
+{
+    centreOnScreen();
+    activateWindow(); // takes effect once the window is mapped
+    windowHandle()->installEventFilter(this); // see settleFrame()
+}
+
+// The desktop does not always pass the activation on when the active window
+// goes away: hand it to another shown window of the program, one that does not
+// stay on top if there is such a window.
+void TForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous() || !isActiveWindow())
+        return;
+    QWidget *next = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || !window->isEnabled() || window->isMinimized())
+            continue;
+        if (!next || !(window->windowFlags() & Qt::WindowStaysOnTopHint))
+            next = window;
+        if (!(next->windowFlags() & Qt::WindowStaysOnTopHint))
+            break;
+    }
+    if (next)
+        next->activateWindow();
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        settleFrame();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A reparenting window manager puts its frame around the client area when the
+// window is mapped, so the frame is known only from the first expose on. Until
+// then the first show could only place the client area at the centred point,
+// with the whole outer size. Now the client shrinks so that the whole keeps the
+// layout's outer size, and the frame moves onto the centred point.
+void TForm::settleFrame()
+{
+    QWindow *window = windowHandle();
+    window->removeEventFilter(this);
+    const QMargins frame = window->frameMargins();
+    if (frame.isNull() || !m_centredFrame || isMaximized() || isMinimized() || isFullScreen())
+        return;
+    // One request for both, so the window manager never sees half of it.
+    setGeometry(QRect(*m_centredFrame + QPoint(frame.left(), frame.top()), m_outerSize.shrunkBy(frame)));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include "TColor.h"
+
+class QScrollArea;
+class ElementSurface;
+
+// A top-level window built once from a layout and then only shown and hidden.
+// Its client area is an ElementSurface inside a scroll area, so scroll bars
+// appear when the window is made smaller than what the elements occupy.
+//
+// The layout gives the outer size, frame and title bar included: the client
+// area is that less the frame of the desktop in use, settled once the window
+// manager has told us its frame. On its first show the window runs FormShow()
+// and is then centred, before it becomes visible, and activated; it is never
+// centred again.
+class TForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TForm(const QString &caption, QSize outerSize, TColor background);
+
+    ElementSurface &surface() const { return *m_surface; }
+    QSize outerSize() const { return m_outerSize; }
+    bool hasBeenShown() const { return m_shownOnce; }
+
+protected:
+    virtual void FormShow() {}
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Centred on the primary screen, or on the monitor of the program's active
+    // window when that is another one.
+    void centreOnScreen();
+    void placeAtFirstShow();
+    void settleFrame();
+
+    bool m_shownOnce = false;
+    QSize m_outerSize;
+    std::optional<QPoint> m_centredFrame; // where the first show put the window
+    QScrollArea *m_scrollArea;
+    ElementSurface *m_surface;
+};
