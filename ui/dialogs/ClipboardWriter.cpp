@@ -1,0 +1,40 @@
+#include "ClipboardWriter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+bool writeDesktopClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setText(text, QClipboard::Clipboard);
+    // Platforms without ownership tracking keep the data in the process; on
+    // those, reading it back is the proof that it arrived.
+    if (clipboard->ownsClipboard())
+        return true;
+    const QMimeData *data = clipboard->mimeData(QClipboard::Clipboard);
+    return data && data->text() == text;
+}
+
+ClipboardWriter &currentWriter()
+{
+    static ClipboardWriter writer;
+    return writer;
+}
+
+} // namespace
+
+bool writeClipboardText(const QString &text)
+{
+    const ClipboardWriter &writer = currentWriter();
+    return writer ? writer(text) : writeDesktopClipboard(text);
+}
+
+void setClipboardWriterForTesting(ClipboardWriter writer)
+{
+    currentWriter() = std::move(writer);
+}

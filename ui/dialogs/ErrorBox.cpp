@@ -1,0 +1,28 @@
+#include "ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ModalScope.h"
+
+QString withFullStop(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(const QString &message)
+{
+    ModalScope scope;
+    {
+        // Owned by the active window, the box opens centred over it, so on its
+        // monitor; it is still a window of its own.
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                        withFullStop(message), QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    scope.reactivatePrevious();
+}

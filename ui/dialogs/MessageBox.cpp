@@ -1,0 +1,31 @@
+#include "MessageBox.h"
+
+#include "MessageForm.h"
+#include "ModalScope.h"
+
+TModalResult RunMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    ModalScope scope;
+    TMessageForm form(text, type, buttons);
+    const TModalResult result = form.run();
+    // Only a box that still had the activation hands it back; if the user
+    // switched to another program meanwhile, that program keeps it.
+    if (form.wasActiveAtClose())
+        scope.reactivatePrevious();
+    return result;
+}
+
+void ShowNotice(const QString &text)
+{
+    RunMessageBox(text, TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK});
+}
+
+void ShowInfo(const QString &text)
+{
+    RunMessageBox(text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+}
+
+TModalResult AskYesNo(const QString &text)
+{
+    return RunMessageBox(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
+}
