@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TForm.h"
+
+// The rules of the game, white on black. Not modal: the board stays playable
+// while it is open, and closing it only hides it.
+class TForm2 : public TForm
+{
+    Q_OBJECT
+
+public:
+    TForm2();
+
+    // The help button: shows the window where it was left (centred the first
+    // time), in the state it had, and brings it to the front.
+    void showHelp();
+
+private:
+    void moveOntoScreen(QScreen *target);
+};
