@@ -1,0 +1,264 @@
+#include "BoardWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ElementSurface.h"
+#include "HelpButton.h"
+#include "HelpWindow.h"
+#include "MessageBox.h"
+#include "Placement.h"
+#include "TElement.h"
+#include "WordDrag.h"
+
+namespace {
+
+TFont comicFont(int pixels, bool underline = false, TColor colour = clBlack)
+{
+    TFont font;
+    font.Name = QStringLiteral("Comic Sans MS");
+    font.Height = -pixels;
+    font.Underline = underline;
+    font.Color = colour;
+    return font;
+}
+
+// The dots' boxes, in creation order.
+const QRect dotBoxes[] = {
+    {392, 32, 25, 25}, {552, 64, 25, 25}, {552, 248, 25, 25}, {368, 240, 25, 25}, {336, 200, 25, 25},
+};
+
+// The words, with the column places the stored layout gives them; every game
+// starts by moving them to the word column, so these places are never seen.
+const char *const wordCaptions[] = {
+    "Tranche", "Page de présentation", "Première de couverture", "Dos", "Quatrième de couverture",
+};
+constexpr int storedWordLeft = 24;
+constexpr int storedWordTop[] = {184, 208, 232, 256, 280};
+
+QString fromQuiz(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : TForm(QStringLiteral("Ombrelis"), QSize(738, 539), clLime)
+    , m_quiz(*this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    ElementSurface &board = surface();
+
+    auto &picture = board.add<TImage>(QStringLiteral("Image1"));
+    picture.moveTo({320, 24});
+    picture.setAutoSize(true);
+    picture.setPicture(QImage(QStringLiteral(":/ombrelis/book.png")));
+
+    for (int n = 1; n <= 5; ++n) {
+        auto &dot = board.add<TShape>(QStringLiteral("Shape%1").arg(n));
+        dot.setBounds(dotBoxes[n - 1]);
+        dot.setShape(TShape::stCircle);
+        dot.setPenColor(clRed);
+        dot.setBrushColor(clRed);
+        m_dots[n - 1] = &dot;
+    }
+
+    for (int n = 1; n <= 5; ++n) {
+        auto &word = board.add<TLabel>(QStringLiteral("Label%1").arg(n));
+        word.setFont(comicFont(19));
+        word.setTransparent(true);
+        word.moveTo({storedWordLeft, storedWordTop[n - 1]});
+        word.setCaption(QString::fromUtf8(wordCaptions[n - 1]));
+        m_words[n - 1] = &word;
+    }
+
+    m_banner = &board.add<TLabel>(QStringLiteral("Label6"));
+    m_banner->setFont(comicFont(35, true));
+    m_banner->setTransparent(true);
+    m_banner->moveTo({216, 392});
+    m_banner->setCaption(QStringLiteral("Premier essai"));
+
+    Button1 = new QPushButton(QStringLiteral("SCORE"), &board);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(504, 360, 137, 81);
+    Button1->setFont(makeQFont(comicFont(32, false, clWindowText)));
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    BitBtn1 = new HelpButton(QStringLiteral("&Aide"), &board);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(24, 384, 113, 49);
+    BitBtn1->setFont(makeQFont(comicFont(16, false, clWindowText)));
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+
+    for (QPushButton *button : {static_cast<QPushButton *>(Button1), static_cast<QPushButton *>(BitBtn1)}) {
+        button->setAutoDefault(true); // Enter clicks the focused button, which shows the default frame
+        button->installEventFilter(this);
+    }
+    setTabOrder(Button1, BitBtn1);
+    board.updateExtent();
+
+    m_drag = new WordDrag(board);
+    for (TLabel *word : m_words)
+        m_drag->setDraggable(*word);
+    for (TShape *dot : m_dots)
+        m_drag->bindDragOver(*dot, [this](auto &&...args) { Shape1DragOver(args...); });
+    m_drag->bindDragOver(picture, [this](auto &&...args) { FormDragOver(args...); });
+    m_drag->bindDragOver(*this, [this](auto &&...args) { FormDragOver(args...); });
+    m_drag->setEndDragHandler([this](TLabel &word, const DropTarget &target) { Label1EndDrag(word, target); });
+}
+
+TForm1::~TForm1() = default;
+
+QPushButton &TForm1::scoreButton() const
+{
+    return *Button1;
+}
+
+QPushButton &TForm1::helpButton() const
+{
+    return *BitBtn1;
+}
+
+void TForm1::FormShow()
+{
+    m_quiz.StartGame();
+    Button1->setFocus();
+}
+
+void TForm1::Button1Click()
+{
+    m_quiz.CheckAnswers();
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (m_helpWindow)
+        m_helpWindow->showHelp();
+}
+
+void TForm1::Shape1DragOver(const DropTarget &, TLabel &, QPoint, TDragState, bool &accept)
+{
+    accept = true;
+}
+
+void TForm1::FormDragOver(const DropTarget &, TLabel &, QPoint, TDragState, bool &accept)
+{
+    accept = false;
+}
+
+// Centres the word on the dot and records it. A target that is not a numbered
+// dot stops the placing where it is, silently.
+void TForm1::Label1EndDrag(TLabel &word, const DropTarget &target)
+{
+    if (!target.element)
+        return;
+    const TElement &dot = *target.element;
+    word.moveTo(centredOn(dot.boundsRect(), word.boundsRect().size()));
+    const std::optional<int> wordNumber = elementNumber(word.name());
+    const std::optional<int> dotNumber = elementNumber(dot.name());
+    if (wordNumber && dotNumber)
+        m_quiz.RecordPlacement(*wordNumber, *dotNumber);
+}
+
+// --- the quiz's host ---
+
+void TForm1::ReturnWordsToColumn()
+{
+    for (int n = 1; n <= 5; ++n) {
+        if (TElement *word = surface().findElement(QStringLiteral("label%1").arg(n)))
+            word->moveTo(columnPosition(n));
+    }
+}
+
+LocalTime TForm1::ReadLocalClock()
+{
+    return readLocalClock();
+}
+
+void TForm1::ShowInfo(const std::string &text)
+{
+    ::ShowInfo(fromQuiz(text));
+}
+
+void TForm1::SetBanner(const std::string &text)
+{
+    m_banner->setCaption(fromQuiz(text));
+}
+
+void TForm1::ShowNotice(const std::string &text)
+{
+    ::ShowNotice(fromQuiz(text));
+}
+
+TModalResult TForm1::AskYesNo(const std::string &text)
+{
+    return ::AskYesNo(fromQuiz(text));
+}
+
+// Only posted: the handler that asks runs on to its end, then the loop stops.
+void TForm1::RequestExit()
+{
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+// --- window behaviour ---
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    RequestExit();
+}
+
+// Minimising the board takes the help window with it; restoring brings it back.
+void TForm1::changeEvent(QEvent *event)
+{
+    TForm::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (!m_helpWindow)
+        return;
+    if (isMinimized() && m_helpWindow->isVisible()) {
+        m_helpHiddenWithBoard = true;
+        m_helpWindow->hide();
+    } else if (!isMinimized() && m_helpHiddenWithBoard) {
+        m_helpHiddenWithBoard = false;
+        m_helpWindow->show();
+    }
+}
+
+// The keys of the two buttons: arrows move the focus round, Enter clicks at
+// once (not with a modifier), and A, with or without Alt, is the help button's.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != Button1 && watched != BitBtn1))
+        return TForm::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    auto *focused = static_cast<QPushButton *>(watched);
+    QPushButton *other = focused == Button1 ? static_cast<QPushButton *>(BitBtn1) : Button1;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // With two buttons, the next and the previous one are the same.
+        other->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (held == Qt::NoModifier)
+            focused->click();
+        return true;
+    case Qt::Key_A:
+        if (!(held & Qt::ControlModifier)) {
+            BitBtn1->click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}

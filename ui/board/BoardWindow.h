@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "Quiz.h"
+#include "QuizHost.h"
+#include "TForm.h"
+#include "WordDrag.h"
+
+class QPushButton;
+class HelpButton;
+class TForm2;
+class TImage;
+class TLabel;
+class TShape;
+
+// The board: the book picture with its five dots, the five words, the attempt
+// banner, SCORE and the help button. It connects the quiz to the screen: its
+// handlers call into the quiz, and it is the quiz's host.
+class TForm1 : public TForm, private QuizHost
+{
+    Q_OBJECT
+
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // The help button shows this window; the application builds it after the board.
+    void setHelpWindow(TForm2 *helpWindow) { m_helpWindow = helpWindow; }
+
+    Quiz &quiz() { return m_quiz; }
+    TLabel &word(int number) const { return *m_words.at(number - 1); }
+    TShape &dot(int number) const { return *m_dots.at(number - 1); }
+    TLabel &banner() const { return *m_banner; }
+    QPushButton &scoreButton() const;
+    QPushButton &helpButton() const;
+    WordDrag &drag() const { return *m_drag; }
+
+    // Where the words stand at the start of every game.
+    static QPoint columnPosition(int wordNumber) { return {48, 25 * wordNumber + 15}; }
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Button1Click();
+    void BitBtn1Click();
+    void Shape1DragOver(const DropTarget &sender, TLabel &source, QPoint at, TDragState state, bool &accept);
+    void FormDragOver(const DropTarget &sender, TLabel &source, QPoint at, TDragState state, bool &accept);
+    void Label1EndDrag(TLabel &word, const DropTarget &target);
+
+    void ReturnWordsToColumn() override;
+    LocalTime ReadLocalClock() override;
+    void ShowInfo(const std::string &text) override;
+    void SetBanner(const std::string &text) override;
+    void ShowNotice(const std::string &text) override;
+    TModalResult AskYesNo(const std::string &text) override;
+    void RequestExit() override;
+
+    TForm2 *m_helpWindow = nullptr;
+    Quiz m_quiz;
+    std::array<TShape *, 5> m_dots{};
+    std::array<TLabel *, 5> m_words{};
+    TLabel *m_banner = nullptr;
+    QPushButton *Button1 = nullptr;
+    HelpButton *BitBtn1 = nullptr;
+    WordDrag *m_drag = nullptr;
+    bool m_helpHiddenWithBoard = false;
+};

@@ -1,0 +1,180 @@
+#include "WordDrag.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "CancelMode.h"
+#include "ElementSurface.h"
+#include "TElement.h"
+
+WordDrag::WordDrag(ElementSurface &board)
+    : QObject(&board)
+    , m_board(board)
+{
+    board.installEventFilter(this);
+}
+
+WordDrag::~WordDrag()
+{
+    if (isDragging())
+        finish(false);
+}
+
+void WordDrag::setDraggable(TLabel &word)
+{
+    m_draggable.append(&word);
+}
+
+void WordDrag::bindDragOver(const TElement &element, DragOverHandler handler)
+{
+    m_dragOver.emplace(&element, std::move(handler));
+}
+
+void WordDrag::bindDragOver(const QWidget &window, DragOverHandler handler)
+{
+    m_dragOver.emplace(&window, std::move(handler));
+}
+
+DropTarget WordDrag::targetAt(QPoint globalPos)
+{
+    // The topmost window at the point, whichever program it belongs to: the
+    // platform tells us when it is not one of ours.
+    QWidget *widget = QApplication::widgetAt(globalPos);
+    if (!widget)
+        return {};
+    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return {button, nullptr};
+    }
+    DropTarget target{widget->window(), nullptr};
+    if (auto *surface = qobject_cast<ElementSurface *>(widget))
+        target.element = surface->elementAt(surface->mapFromGlobal(globalPos));
+    return target;
+}
+
+const WordDrag::DragOverHandler *WordDrag::handlerFor(const DropTarget &target) const
+{
+    const void *key = target.element ? static_cast<const void *>(target.element)
+                                     : static_cast<const void *>(target.widget);
+    const auto found = m_dragOver.constFind(key);
+    return found == m_dragOver.constEnd() ? nullptr : &*found;
+}
+
+// A target without a handler refuses; one with a handler is offered the word
+// as accepted, and the handler may change that.
+bool WordDrag::ask(const DropTarget &target, QPoint globalPos, TDragState state)
+{
+    const DragOverHandler *handler = target.isNone() ? nullptr : handlerFor(target);
+    if (!handler)
+        return false;
+    QPoint at = target.widget->mapFromGlobal(globalPos);
+    if (target.element)
+        at = m_board.mapFromGlobal(globalPos) - target.element->boundsRect().topLeft();
+    bool accept = true;
+    (*handler)(target, *m_word, at, state, accept);
+    return accept;
+}
+
+void WordDrag::start(TLabel &word, QPoint globalPos)
+{
+    m_word = &word;
+    m_target = {};
+    // The pointer shape in force now comes back when the drag ends.
+    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    m_accepting = false;
+    m_board.grabMouse();
+    qApp->installEventFilter(this);
+    follow(globalPos);
+}
+
+void WordDrag::follow(QPoint globalPos)
+{
+    m_lastPos = globalPos;
+    const DropTarget now = targetAt(globalPos);
+    if (!(now == m_target)) {
+        ask(m_target, globalPos, TDragState::dsDragLeave);
+        ask(now, globalPos, TDragState::dsDragEnter);
+        m_target = now;
+    }
+    const bool accepting = ask(m_target, globalPos, TDragState::dsDragMove);
+    // Changing the cursor only when the answer changes keeps a motion over the
+    // same target down to a hit test.
+    if (accepting != m_accepting) {
+        m_accepting = accepting;
+        QApplication::changeOverrideCursor(accepting ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
+    }
+}
+
+void WordDrag::finish(bool drop)
+{
+    qApp->removeEventFilter(this);
+    m_board.releaseMouse();
+    const DropTarget target = m_target;
+    const bool accepted = drop && ask(target, m_lastPos, TDragState::dsDragLeave);
+    QApplication::restoreOverrideCursor();
+    TLabel &word = *m_word;
+    m_word = nullptr;
+    m_target = {};
+    if (m_endDrag)
+        m_endDrag(word, accepted ? target : DropTarget{});
+}
+
+bool WordDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isDragging())
+        return filterDuringDrag(event);
+
+    if (watched != &m_board
+        || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    auto *word = dynamic_cast<TLabel *>(m_board.elementAt(mouse->position().toPoint()));
+    if (!word || !m_draggable.contains(word))
+        return false;
+    start(*word, mouse->globalPosition().toPoint());
+    return true;
+}
+
+// While a word is dragged this filter sees every event of the program first:
+// the mouse and Escape belong to the drag, everything else goes on as usual.
+bool WordDrag::filterDuringDrag(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
+            m_lastPos = mouse->globalPosition().toPoint();
+            finish(true);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            finish(false);
+        return true;
+    case QEvent::ApplicationDeactivate:
+        finish(false);
+        return false;
+    default:
+        if (event->type() == cancelModeEventType()) {
+            finish(false);
+            return true;
+        }
+        return false;
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class ElementSurface;
+class QWidget;
+class TElement;
+class TLabel;
+
+// What lies under the pointer during a drag: an element of one of the
+// program's windows, a button or a window itself; or nothing, outside them.
+struct DropTarget {
+    QWidget *widget = nullptr;   // the button, or the top-level window
+    TElement *element = nullptr; // the element hit in that window, if any
+
+    bool isNone() const { return widget == nullptr; }
+    bool operator==(const DropTarget &other) const = default;
+};
+
+enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+
+// The drag of a word onto a dot. A left press on a word starts it at once; the
+// pointer is then captured until a button is released (a drop) or Escape is
+// pressed or the capture is lost (a cancel). The word itself stays put and is
+// not repainted: only the pointer shows a pointing hand over a target that
+// accepts the word and a no-drop sign everywhere else.
+class WordDrag : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Asked whether a target accepts the word; `accept` is true on entry.
+    using DragOverHandler = std::function<void(const DropTarget &target, TLabel &word, QPoint at,
+                                               TDragState state, bool &accept)>;
+    // The end of every drag: the target when the drop was accepted, else none.
+    using EndDragHandler = std::function<void(TLabel &word, const DropTarget &target)>;
+
+    explicit WordDrag(ElementSurface &board);
+    ~WordDrag() override;
+
+    void setDraggable(TLabel &word);
+    void bindDragOver(const TElement &element, DragOverHandler handler);
+    void bindDragOver(const QWidget &window, DragOverHandler handler);
+    void setEndDragHandler(EndDragHandler handler) { m_endDrag = std::move(handler); }
+
+    bool isDragging() const { return m_word != nullptr; }
+    TLabel *draggedWord() const { return m_word; }
+    const DropTarget &target() const { return m_target; }
+
+    // What is under a point of the screen, seen from the program.
+    static DropTarget targetAt(QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void start(TLabel &word, QPoint globalPos);
+    void follow(QPoint globalPos);
+    void finish(bool drop);
+    bool ask(const DropTarget &target, QPoint globalPos, TDragState state);
+    const DragOverHandler *handlerFor(const DropTarget &target) const;
+    bool filterDuringDrag(QEvent *event);
+
+    ElementSurface &m_board;
+    QHash<const void *, DragOverHandler> m_dragOver;
+    QList<const TLabel *> m_draggable;
+    EndDragHandler m_endDrag;
+
+    TLabel *m_word = nullptr;
+    DropTarget m_target;
+    QPoint m_lastPos;
+    bool m_accepting = false;
+};
