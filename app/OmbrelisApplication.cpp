@@ -1,0 +1,36 @@
+#include "OmbrelisApplication.h"
+
+#include <exception>
+
+#include "CancelMode.h"
+#include "ErrorBox.h"
+#include "OmbrelisAssets.h"
+
+int OmbrelisApplication::s_argc = 1;
+char *OmbrelisApplication::s_argv[2] = {nullptr, nullptr};
+
+OmbrelisApplication::OmbrelisApplication(const char *programName)
+    : QApplication((s_argv[0] = const_cast<char *>(programName), s_argc), s_argv)
+{
+    initOmbrelisAssets();
+    setApplicationName(QStringLiteral("Ombrelis"));
+    setWindowIcon(ombrelisIcon());
+    // The board decides when the program ends: closing it asks for the end,
+    // closing the help window only hides it.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool OmbrelisApplication::notify(QObject *receiver, QEvent *event)
+{
+    QString message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &failure) {
+        message = QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+        message = QStringLiteral("Erreur inattendue");
+    }
+    cancelMouseMode();
+    ShowErrorBox(message);
+    return false;
+}
