@@ -1,0 +1,322 @@
+# Drives a real X session the way a player would: a virtual screen, an optional
+# window manager, the program, its windows, the pointer, the keyboard, the
+# clipboard and screenshots. Meant to be sourced; everything it starts is
+# stopped by x_stop, which x_start registers to run on exit.
+#
+# Every wait polls against a deadline, so a slow machine only makes a run
+# longer, never wrong; a short pause appears only as pacing between inputs.
+
+E2E_POLL=0.05
+E2E_STEP=0.03
+
+# Where failure screenshots go; the CTest working directory by default.
+: "${E2E_ARTIFACTS:=$PWD}"
+
+e2e_pids=()
+e2e_wm=0
+e2e_work=
+
+e2e_log() { printf '%s\n' "$*" >&2; }
+
+# Stops the run with a message and, while the screen is still there, a
+# screenshot of it next to the other artefacts.
+e2e_fail()
+{
+    e2e_log "FAIL: $*"
+    if [ -n "${DISPLAY:-}" ] && [ -n "$e2e_work" ]; then
+        local shot="$E2E_ARTIFACTS/${E2E_NAME:-e2e}-failure.png"
+        import -window root "$shot" 2>/dev/null && e2e_log "screen at the failure: $shot"
+    fi
+    exit 1
+}
+
+# The tools a session needs; a missing one skips the test (CTest code 77).
+e2e_require_tools()
+{
+    local tool missing=()
+    for tool in Xvfb xdotool xclip xwininfo xdpyinfo xprop import convert "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        e2e_log "skipped: missing ${missing[*]} (scripts/install-deps installs them)"
+        exit 77
+    fi
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+wait_until()
+{
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep "$E2E_POLL"
+    done
+}
+
+# x_start [--wm]: a 1024 × 768 screen on a display number that the X server
+# picks itself, so that sessions can run side by side; with --wm, openbox on it.
+x_start()
+{
+    e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/ombrelis-e2e.XXXXXX")
+    trap x_stop EXIT
+    trap 'exit 130' INT TERM
+
+    export XDG_RUNTIME_DIR=$e2e_work/runtime
+    export XDG_CONFIG_HOME=$e2e_work/config
+    mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
+    e2e_pids+=($!)
+    wait_until 20 grep -q '[0-9]' "$e2e_work/display" ||
+        { cat "$e2e_work/xvfb.log" >&2; e2e_fail "the X server did not start"; }
+    export DISPLAY=:$(tr -dc '0-9' <"$e2e_work/display")
+    wait_until 20 xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
+
+    if [ "${1:-}" = --wm ]; then
+        openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+        e2e_pids+=($!)
+        wait_until 20 x_wm_running || e2e_fail "openbox did not start"
+        e2e_wm=1
+    fi
+}
+
+# The window manager announces itself through a check window on the root.
+x_wm_running()
+{
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Stops what this session started, the last started first, by its process id.
+x_stop()
+{
+    local i pid
+    for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+        pid=${e2e_pids[i]}
+        kill "$pid" 2>/dev/null || continue
+        wait_until 5 x_pid_gone "$pid" || kill -KILL "$pid" 2>/dev/null
+    done
+    e2e_pids=()
+    [ -n "$e2e_work" ] && rm -rf "$e2e_work"
+    e2e_work=
+}
+
+x_pid_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# app_start BINARY: runs the program on the session's display; APP_PID is its id.
+app_start()
+{
+    [ -x "$1" ] || e2e_fail "no program at $1"
+    QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$1" >"$e2e_work/app.log" 2>&1 &
+    APP_PID=$!
+    e2e_pids+=("$APP_PID")
+}
+
+# app_wait_exit SECONDS: waits for the program to end and sets APP_STATUS to its
+# exit status. Only the shell that started the program can wait for it, so this
+# must not run in a subshell such as $(...).
+app_wait_exit()
+{
+    local deadline=$((SECONDS + $1))
+    APP_STATUS=0
+    while app_running; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program is still running after $1 s"
+        sleep "$E2E_POLL"
+    done
+    wait "$APP_PID" || APP_STATUS=$?
+    cat "$e2e_work/app.log" >&2
+}
+
+app_running() { ! x_pid_gone "$APP_PID"; }
+
+# The program's visible top-level windows titled exactly TITLE, one id a line.
+x_windows_titled()
+{
+    local pattern
+    pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+    xdotool search --all --onlyvisible --pid "$APP_PID" --name "$pattern" 2>/dev/null || true
+}
+
+# x_wait_window TITLE [SECONDS] [EXCEPT-ID]: the id of a visible window with
+# that exact title, other than EXCEPT-ID (the board and the notice box share a title).
+x_wait_window()
+{
+    local title=$1 seconds=${2:-10} except=${3:-} id deadline=$((SECONDS + ${2:-10}))
+    while :; do
+        app_running || e2e_fail "the program ended while waiting for \"$title\""
+        for id in $(x_windows_titled "$title"); do
+            [ "$id" != "$except" ] && { echo "$id"; return 0; }
+        done
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no window \"$title\" within $seconds s"
+        sleep "$E2E_POLL"
+    done
+}
+
+x_window_visible()
+{
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+x_window_hidden() { ! x_window_visible "$1"; }
+
+x_wait_window_gone()
+{
+    wait_until "${2:-10}" x_window_hidden "$1" ||
+        e2e_fail "window $1 is still shown after ${2:-10} s"
+}
+
+# "x y" of the window's client area on the screen; under a window manager the
+# frame lies around it.
+x_client_origin()
+{
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+# "width height" of the window's client area.
+x_client_size()
+{
+    xwininfo -id "$1" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }'
+}
+
+# "x y" of the top-left corner of the window with its frame, if it has one.
+x_outer_origin()
+{
+    local id=$1 frame
+    frame=$(x_frame_of "$id")
+    x_client_origin "$frame"
+}
+
+# The window manager's frame around a client, or the client itself without one.
+x_frame_of()
+{
+    local id=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while :; do
+        parent=$(xwininfo -children -id "$id" | awk '/Parent window id:/ { print $4 }')
+        [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ] && break
+        id=$parent
+    done
+    echo "$id"
+}
+
+x_focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+
+x_is_focused() { [ "$(x_focused_window)" = "$1" ]; }
+
+# Waits until the window has the keyboard focus, which the program gives it itself.
+x_wait_focus()
+{
+    wait_until "${2:-10}" x_is_focused "$1" ||
+        e2e_fail "window $1 did not get the keyboard focus (focus is on $(x_focused_window))"
+}
+
+# Gives the window the focus as a player would: through the window manager
+# when there is one, directly otherwise.
+x_activate()
+{
+    if [ "$e2e_wm" = 1 ]; then
+        xdotool windowactivate "$1" 2>/dev/null || true
+    else
+        xdotool windowfocus "$1" 2>/dev/null || true
+    fi
+    x_wait_focus "$1"
+}
+
+# x_to_screen WINDOW X Y: screen coordinates of a point of the client area.
+x_to_screen()
+{
+    local ox oy
+    read -r ox oy < <(x_client_origin "$1")
+    echo "$((ox + $2)) $((oy + $3))"
+}
+
+x_pointer_to() { xdotool mousemove --sync "$1" "$2"; sleep "$E2E_STEP"; }
+
+# x_click WINDOW X Y [BUTTON]
+x_click()
+{
+    local sx sy
+    read -r sx sy < <(x_to_screen "$1" "$2" "$3")
+    x_pointer_to "$sx" "$sy"
+    xdotool click "${4:-1}"
+    sleep "$E2E_STEP"
+}
+
+# x_press_and_move WINDOW X1 Y1 X2 Y2: presses the left button at the first
+# point and moves in several steps to the second, leaving the button down.
+x_press_and_move()
+{
+    local id=$1 sx sy tx ty i steps=8
+    read -r sx sy < <(x_to_screen "$id" "$2" "$3")
+    read -r tx ty < <(x_to_screen "$id" "$4" "$5")
+    x_pointer_to "$sx" "$sy"
+    xdotool mousedown 1
+    sleep "$E2E_STEP"
+    for ((i = 1; i <= steps; i++)); do
+        x_pointer_to "$((sx + (tx - sx) * i / steps))" "$((sy + (ty - sy) * i / steps))"
+    done
+}
+
+x_release() { xdotool mouseup "${1:-1}"; sleep "$E2E_STEP"; }
+
+# x_drag WINDOW X1 Y1 X2 Y2: a whole drag with the left button.
+x_drag()
+{
+    x_press_and_move "$@"
+    x_release 1
+}
+
+# x_key KEY...: keys as xdotool names them, to the focused window.
+x_key() { xdotool key "$@"; sleep "$E2E_STEP"; }
+
+# The clipboard as the program left it, or nothing.
+x_clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+x_clipboard_is() { [ "$(x_clipboard)" = "$1" ]; }
+
+# x_copy_text WINDOW: presses Ctrl+C in the window until the clipboard holds
+# its copy text, and prints that text with its line ends turned into plain
+# line feeds. A marker put on the clipboard first tells a fresh copy from
+# the one before.
+x_copy_text()
+{
+    local id=$1 marker="ombrelis-e2e-$RANDOM$RANDOM" text deadline=$((SECONDS + 10))
+    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
+    wait_until 5 x_clipboard_is "$marker" || e2e_fail "cannot write the clipboard"
+    x_wait_focus "$id"
+    while :; do
+        x_key ctrl+c
+        text=$(x_clipboard)
+        if [ -n "$text" ] && [ "$text" != "$marker" ]; then
+            printf '%s\n' "$text" | tr -d '\r'
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Ctrl+C in window $id put nothing on the clipboard"
+        sleep 0.2
+    done
+}
+
+# x_screenshot FILE: the whole screen.
+x_screenshot() { import -window root "$1"; }
+
+# x_region_signature FILE X Y W H: a hash of the pixels of a screen rectangle.
+x_region_signature()
+{
+    convert "$1" -crop "$4x$5+$2+$3" +repage -format '%#' info:
+}
+
+# x_count_other_pixels FILE X Y W H COLOUR: how many pixels of a screen
+# rectangle are not exactly COLOUR (#RRGGBB).
+x_count_other_pixels()
+{
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk -v colour="$6" 'NR > 1 && toupper($3) != toupper(colour) { n++ } END { print n + 0 }'
+}
+
+# x_pixel FILE X Y: the colour of one screen pixel as #RRGGBB.
+x_pixel()
+{
+    convert "$1" -depth 8 -format "%[hex:p{$2,$3}]" info: | sed 's/^/#/' | cut -c1-7
+}
