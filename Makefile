@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean assets
+.PHONY: all deps configure build run test clean package assets
 
 all: build
 
@@ -24,6 +24,9 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Draws the book picture and the icons again from their sources in assets/.
 assets: configure
