@@ -1,6 +1,6 @@
 #include "TFont.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 
@@ -25,6 +25,55 @@ const Face &faceFor(const QString &name)
     return sans; // "Default" and every other name of the layouts
 }
 
+// Whether the face itself is installed, not merely something that fontconfig
+// would put in its place. Asked once a face: the font database's own check
+// resolves aliases through fontconfig, which costs more than all the rest of
+// building a font.
+bool isInstalled(const QString &family)
+{
+    static QHash<QString, bool> known;
+    auto found = known.constFind(family);
+    if (found == known.constEnd())
+        found = known.insert(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive));
+    return *found;
+}
+
+// A stand-in's line height grows in proportion with its size, give or take a
+// pixel of rounding. The proportion is measured once per face, on a large size;
+// every size then costs one or two measurements instead of a search. That
+// matters beyond the time: each size measured keeps a font engine in Qt's font
+// cache, and a cache over its budget wakes the program every few seconds to
+// trim itself.
+double lineHeightPerPixel(const QFont &font)
+{
+    static QHash<QString, double> measured;
+    const QString key = font.families().join(QLatin1Char(','));
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd()) {
+        constexpr int Large = 1000;
+        QFont large = font;
+        large.setPixelSize(Large);
+        found = measured.insert(key, QFontMetricsF(large).height() / Large);
+    }
+    return *found;
+}
+
+// The largest size whose line is no higher than `wantedLineHeight`.
+int standInPixelSize(const QFont &font, int wantedLineHeight)
+{
+    auto lineHeight = [&font](int size) {
+        QFont probe = font;
+        probe.setPixelSize(size);
+        return QFontMetrics(probe).height();
+    };
+    int size = qMax(1, int(wantedLineHeight / lineHeightPerPixel(font)));
+    while (size > 1 && lineHeight(size) > wantedLineHeight)
+        --size;
+    while (lineHeight(size + 1) <= wantedLineHeight)
+        ++size;
+    return size;
+}
+
 QFont buildFont(const TFont &font)
 {
     const Face &face = faceFor(font.Name);
@@ -36,23 +85,9 @@ QFont buildFont(const TFont &font)
     result.setItalic(font.Italic);
     result.setUnderline(font.Underline);
     result.setStrikeOut(font.StrikeOut);
-
-    if (QFontInfo(result).family().compare(face.name, Qt::CaseInsensitive) == 0)
-        return result;
-
-    // A stand-in: the largest size whose line is no higher than the named face's.
-    const int wanted = qRound(pixels * face.lineHeightPerPixel);
-    int size = pixels;
-    auto lineHeight = [&result](int candidate) {
-        QFont probe = result;
-        probe.setPixelSize(candidate);
-        return QFontMetrics(probe).height();
-    };
-    while (size > 1 && lineHeight(size) > wanted)
-        --size;
-    while (lineHeight(size + 1) <= wanted)
-        ++size;
-    result.setPixelSize(size);
+    // A stand-in takes the size that gives it the named face's line height.
+    if (!isInstalled(face.name))
+        result.setPixelSize(standInPixelSize(result, qRound(pixels * face.lineHeightPerPixel)));
     return result;
 }
 
