@@ -9,5 +9,7 @@
 // first window is built. Harmless to call again.
 void initOmbrelisAssets();
 
-// The program icon at every size the desktop may ask for.
+// The program icon at the sizes of title bars, taskbars and window switchers,
+// 16 to 64 pixels. Every size is decoded when the icon is built, so the larger
+// ones (installed in the desktop's icon theme) stay out of it.
 QIcon ombrelisIcon();

@@ -8,7 +8,7 @@
 #include "OmbrelisAssets.h"
 
 // The pictures built into the program: the book photograph fits the board's
-// dots, and the icon comes at the desktop's sizes.
+// dots, and the icon comes at the sizes of window decorations.
 class TestAssets : public QObject
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ private slots:
     void bookIsA24BitPictureOfTheBoardsSize();
     void anArrowLeavesFromUnderEveryDot_data();
     void anArrowLeavesFromUnderEveryDot();
-    void iconAtEveryDesktopSize();
+    void iconAtTheWindowSizes();
 };
 
 namespace {
@@ -81,11 +81,11 @@ void TestAssets::anArrowLeavesFromUnderEveryDot()
     QVERIFY2(redOnRing >= 1 && redOnRing <= 6, qPrintable(QStringLiteral("%1 red points round the dot").arg(redOnRing)));
 }
 
-void TestAssets::iconAtEveryDesktopSize()
+void TestAssets::iconAtTheWindowSizes()
 {
     const QIcon icon = ombrelisIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int side : {16, 22, 24, 32, 48, 64})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QStringLiteral("no %1-pixel icon").arg(side)));
     // An open yellow book with a red spine down its middle.
     const QImage small = icon.pixmap(32, 32).toImage();
