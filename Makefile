@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean package assets
+.PHONY: all deps configure build run test clean package assets bench soak test-asan lint
 
 all: build
 
@@ -22,6 +22,9 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+bench: build
+	@bench/run-bench $(BUILD)
+
 clean:
 	rm -rf $(BUILD)
 
@@ -31,3 +34,29 @@ package: build
 # Draws the book picture and the icons again from their sources in assets/.
 assets: configure
 	@scripts/make-assets $(BUILD)
+
+# A long random session on the real windows, with a random seed; a failure
+# prints the seed, and OMBRELIS_SOAK_SEED=<seed> make soak plays it again.
+soak: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tst_soak
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen \
+	    OMBRELIS_SOAK_SEED=$${OMBRELIS_SOAK_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')} \
+	    OMBRELIS_SOAK_STEPS=$${OMBRELIS_SOAK_STEPS:-100000} tests/soak/tst_soak
+
+# Every test again, on a build with AddressSanitizer and UBSan; any report fails.
+ASAN_BUILD ?= build-asan
+SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) \
+	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" \
+	    "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE)" >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && \
+	    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/asan-suppressions:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy and cppcheck on our own code (.clang-tidy, cppcheck.cfg, cppcheck-suppressions.txt).
+lint: deps
+	@scripts/lint build-lint $(JOBS)
