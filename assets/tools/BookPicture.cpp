@@ -167,6 +167,7 @@ const QColor Cloth(28, 72, 150);
 const QColor ClothEdge(60, 95, 160);
 const QColor Paper(247, 241, 222);
 const QColor PageEdgeLine(196, 184, 156);
+const QColor Gold(255, 214, 60);
 
 // One cover: a board hinged at the spine, opened by `angle`, its outer side
 // facing `outward`.
@@ -248,6 +249,28 @@ QFont artFont(const QString &family, double pixels, bool bold = false, bool ital
     return font;
 }
 
+// One line of lettering, centred in its box.
+void letter(QPainter &p, const QRectF &box, const QFont &font, const QColor &colour, const QString &text)
+{
+    p.setPen(colour);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+QImage blankArt(int width, int height, const QColor &colour)
+{
+    QImage art(width, height, QImage::Format_RGB32);
+    art.fill(colour);
+    return art;
+}
+
+// Smooth edges and text.
+void smooth(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
 void drawPhotograph(QPainter &p, const QRectF &frame)
 {
     // A summer landscape: sky, sun, hills, a house and a tree.
@@ -294,30 +317,24 @@ void drawPhotograph(QPainter &p, const QRectF &frame)
 
 QImage frontCoverArt()
 {
-    QImage art(700, 1000, QImage::Format_RGB32);
-    art.fill(Cloth);
+    QImage art = blankArt(700, 1000, Cloth);
     QPainter p(&art);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(255, 214, 60));
-    p.setFont(artFont(QStringLiteral("DejaVu Sans"), 150, true));
-    p.drawText(QRectF(0, 40, 700, 170), Qt::AlignCenter, QStringLiteral("CONTES"));
-    p.setPen(QColor(250, 250, 250));
-    p.setFont(artFont(QStringLiteral("DejaVu Serif"), 84, false, true));
-    p.drawText(QRectF(0, 200, 700, 110), Qt::AlignCenter, QStringLiteral("du soir"));
+    smooth(p);
+    letter(p, QRectF(0, 40, 700, 170), artFont(QStringLiteral("DejaVu Sans"), 150, true), Gold,
+           QStringLiteral("CONTES"));
+    letter(p, QRectF(0, 200, 700, 110), artFont(QStringLiteral("DejaVu Serif"), 84, false, true),
+           QColor(250, 250, 250), QStringLiteral("du soir"));
     drawPhotograph(p, QRectF(90, 340, 520, 430));
-    p.setPen(QColor(220, 230, 250));
-    p.setFont(artFont(QStringLiteral("DejaVu Sans"), 46));
-    p.drawText(QRectF(0, 830, 700, 90), Qt::AlignCenter, QStringLiteral("Éditions du Pré"));
+    letter(p, QRectF(0, 830, 700, 90), artFont(QStringLiteral("DejaVu Sans"), 46), QColor(220, 230, 250),
+           QStringLiteral("Éditions du Pré"));
     return art;
 }
 
 QImage backCoverArt()
 {
-    QImage art(700, 1000, QImage::Format_RGB32);
-    art.fill(Cloth);
+    QImage art = blankArt(700, 1000, Cloth);
     QPainter p(&art);
-    p.setRenderHint(QPainter::Antialiasing);
+    smooth(p);
     // The summary as grey lines, and a bar code below it.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 210, 235));
@@ -338,16 +355,14 @@ QImage spineArt()
     rounded.setColorAt(1, Cloth.darker(150));
     QPainter p(&art);
     p.fillRect(art.rect(), rounded);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    smooth(p);
     // The title reads from the top down along the spine.
     p.translate(art.width() / 2.0, art.height() / 2.0);
     p.rotate(90);
-    p.setPen(QColor(255, 214, 60));
-    p.setFont(artFont(QStringLiteral("DejaVu Sans"), 118, true));
-    p.drawText(QRectF(-480, -120, 960, 240), Qt::AlignCenter, QStringLiteral("CONTES"));
+    letter(p, QRectF(-480, -120, 960, 240), artFont(QStringLiteral("DejaVu Sans"), 118, true), Gold,
+           QStringLiteral("CONTES"));
     p.resetTransform();
-    p.setPen(QPen(QColor(255, 214, 60), 12));
+    p.setPen(QPen(Gold, 12));
     p.drawLine(QPointF(40, 80), QPointF(220, 80));
     p.drawLine(QPointF(40, 920), QPointF(220, 920));
     return art;
@@ -355,23 +370,17 @@ QImage spineArt()
 
 QImage titlePageArt()
 {
-    QImage art(660, 950, QImage::Format_RGB32);
-    art.fill(Paper);
+    QImage art = blankArt(660, 950, Paper);
     QPainter p(&art);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(40, 40, 40));
-    p.setFont(artFont(QStringLiteral("DejaVu Serif"), 60));
-    p.drawText(QRectF(0, 120, 660, 90), Qt::AlignCenter, QStringLiteral("Marie Lenoir"));
-    p.setPen(QColor(20, 20, 20));
-    p.setFont(artFont(QStringLiteral("DejaVu Serif"), 130, true));
-    p.drawText(QRectF(0, 250, 660, 170), Qt::AlignCenter, QStringLiteral("Contes"));
-    p.setFont(artFont(QStringLiteral("DejaVu Serif"), 96, false, true));
-    p.drawText(QRectF(0, 410, 660, 130), Qt::AlignCenter, QStringLiteral("du soir"));
+    smooth(p);
+    const QString serif = QStringLiteral("DejaVu Serif");
+    const QColor ink(20, 20, 20);
+    letter(p, QRectF(0, 120, 660, 90), artFont(serif, 60), QColor(40, 40, 40), QStringLiteral("Marie Lenoir"));
+    letter(p, QRectF(0, 250, 660, 170), artFont(serif, 130, true), ink, QStringLiteral("Contes"));
+    letter(p, QRectF(0, 410, 660, 130), artFont(serif, 96, false, true), ink, QStringLiteral("du soir"));
     p.setPen(QPen(QColor(60, 60, 60), 6));
     p.drawLine(QPointF(250, 590), QPointF(410, 590));
-    p.setFont(artFont(QStringLiteral("DejaVu Serif"), 44));
-    p.drawText(QRectF(0, 790, 660, 80), Qt::AlignCenter, QStringLiteral("Éditions du Pré"));
+    letter(p, QRectF(0, 790, 660, 80), artFont(serif, 44), QColor(60, 60, 60), QStringLiteral("Éditions du Pré"));
     return art;
 }
 
