@@ -70,7 +70,7 @@ x_start()
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
-    wait_until 20 grep -q '[0-9]' "$e2e_work/display" ||
+    wait_until 20 grep -qs '[0-9]' "$e2e_work/display" ||
         { cat "$e2e_work/xvfb.log" >&2; e2e_fail "the X server did not start"; }
     export DISPLAY=:$(tr -dc '0-9' <"$e2e_work/display")
     wait_until 20 xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"

@@ -25,6 +25,11 @@ size=$(x_client_size "$(x_frame_of "$help")")
 [ "$place" = "256 162" ] || e2e_fail "the help window first shows at $place, expected 256 162"
 [ "$size" = "512 443" ] || e2e_fail "the help window with its frame is $size, expected 512 443"
 
+# The program keeps one taskbar entry, the board's.
+skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+skips_taskbar "$help" || e2e_fail "the help window has a taskbar entry of its own"
+skips_taskbar "$BOARD" && e2e_fail "the board has no taskbar entry"
+
 x_key alt+F4
 x_wait_window_gone "$help"
 x_wait_focus "$BOARD"
@@ -34,6 +39,7 @@ app_running || e2e_fail "closing the help window ended the program"
 x_key a
 help=$(x_wait_window "$HELP_TITLE")
 x_wait_focus "$help"
+skips_taskbar "$help" || e2e_fail "the help window shown again has a taskbar entry of its own"
 [ "$(x_outer_origin "$help")" = "$place" ] || e2e_fail "the help window came back elsewhere"
 
 # Moved by the player, closed, and shown again: it comes back where it was left.

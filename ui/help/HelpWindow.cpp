@@ -4,6 +4,7 @@
 
 #include "ElementSurface.h"
 #include "ScreenPlacement.h"
+#include "TaskbarEntry.h"
 #include "TElement.h"
 
 namespace {
@@ -54,6 +55,13 @@ TForm2::TForm2()
         label.setBounds(text.bounds);
         label.setCaption(QString::fromUtf8(text.caption));
     }
+}
+
+// The program's one taskbar entry is the board's.
+void TForm2::showEvent(QShowEvent *event)
+{
+    leaveOutOfTaskbar(*this);
+    TForm::showEvent(event);
 }
 
 void TForm2::showHelp()

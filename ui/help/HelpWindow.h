@@ -15,6 +15,9 @@ public:
     // time), in the state it had, and brings it to the front.
     void showHelp();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void moveOntoScreen(QScreen *target);
 };
