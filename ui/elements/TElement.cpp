@@ -197,13 +197,23 @@ TextBlock TLabel::layout(int wrapWidth) const
 void TLabel::textChanged()
 {
     invalidate();
+    m_shown.reset();
     if (!m_autoSize)
         return;
     // Wrapped text is measured within the current width, then the label
     // narrows to its widest line (or widens for a word that does not fit).
-    const TextBlock block = layout(m_wordWrap ? qMax(1, width()) : 0);
+    const int wrapWidth = m_wordWrap ? qMax(1, width()) : 0;
+    TextBlock block = layout(wrapWidth);
     setBounds(QRect(boundsRect().topLeft(), QSize(block.width, block.height)));
+    m_shown.emplace(wrapWidth, std::move(block));
     invalidate();
+}
+
+const TextBlock &TLabel::shownText() const
+{
+    if (!m_shown || m_shown->first != paintWrapWidth())
+        m_shown.emplace(paintWrapWidth(), layout(paintWrapWidth()));
+    return m_shown->second;
 }
 
 void TLabel::paint(QPainter &painter) const
@@ -212,5 +222,5 @@ void TLabel::paint(QPainter &painter) const
         painter.fillRect(QRect(0, 0, width(), height()), m_color.resolve());
     painter.setFont(makeQFont(m_font));
     painter.setPen(m_font.Color.resolve());
-    drawTextBlock(painter, layout(m_wordWrap ? width() : 0), QPoint(0, 0), m_showAccelChar);
+    drawTextBlock(painter, shownText(), QPoint(0, 0), m_showAccelChar);
 }

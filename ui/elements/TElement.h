@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -126,6 +129,10 @@ public:
 private:
     void textChanged();
     TextBlock layout(int wrapWidth) const;
+    // The text as painted: laid out when it changes, and again only when a
+    // wrapped label's width no longer is the one it was laid out at.
+    const TextBlock &shownText() const;
+    int paintWrapWidth() const { return m_wordWrap ? width() : 0; }
 
     QString m_caption;
     TFont m_font;
@@ -134,4 +141,5 @@ private:
     bool m_autoSize = true;
     bool m_wordWrap = false;
     bool m_showAccelChar = true;
+    mutable std::optional<std::pair<int, TextBlock>> m_shown; // wrap width, lines
 };

@@ -14,8 +14,11 @@ QString shownText(const QString &text, bool showAccelChar)
     return showAccelChar ? stripAccelChars(text) : text;
 }
 
-// Width of one line, tabs expanded from the line's start.
-int lineWidth(const QFontMetrics &metrics, const QString &line, bool showAccelChar)
+// Walks the runs of one line between its tabs, each tab advancing to the next
+// stop from the line's start: calls visit(x, run, runWidth) for every run and
+// gives the line's width.
+template<class Visit>
+int walkRuns(const QFontMetrics &metrics, const QString &line, bool showAccelChar, Visit visit)
 {
     const int stop = tabStop(metrics);
     int x = 0;
@@ -23,9 +26,16 @@ int lineWidth(const QFontMetrics &metrics, const QString &line, bool showAccelCh
     for (qsizetype i = 0; i < runs.size(); ++i) {
         if (i > 0)
             x = (x / stop + 1) * stop;
-        x += metrics.horizontalAdvance(shownText(runs[i], showAccelChar));
+        const int runWidth = metrics.horizontalAdvance(shownText(runs[i], showAccelChar));
+        visit(x, runs[i], runWidth);
+        x += runWidth;
     }
     return x;
+}
+
+int lineWidth(const QFontMetrics &metrics, const QString &line, bool showAccelChar)
+{
+    return walkRuns(metrics, line, showAccelChar, [](int, const QString &, int) {});
 }
 
 QStringList hardLines(const QString &text)
@@ -136,20 +146,13 @@ TextBlock layoutText(const QFontMetrics &metrics, const QString &text, const Tex
 void drawTextBlock(QPainter &painter, const TextBlock &block, QPoint origin, bool showAccelChar)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    const int stop = tabStop(metrics);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine
                       | (showAccelChar ? int(Qt::TextShowMnemonic) : 0);
     int y = origin.y();
     for (const TextLine &line : block.lines) {
-        int x = 0;
-        const QStringList runs = line.text.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < runs.size(); ++i) {
-            if (i > 0)
-                x = (x / stop + 1) * stop;
-            const int runWidth = metrics.horizontalAdvance(shownText(runs[i], showAccelChar));
-            painter.drawText(QRect(origin.x() + x, y, runWidth + 1, block.lineHeight), flags, runs[i]);
-            x += runWidth;
-        }
+        walkRuns(metrics, line.text, showAccelChar, [&](int x, const QString &run, int runWidth) {
+            painter.drawText(QRect(origin.x() + x, y, runWidth + 1, block.lineHeight), flags, run);
+        });
         y += block.lineHeight;
     }
 }
