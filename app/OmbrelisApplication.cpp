@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "CancelMode.h"
 #include "ErrorBox.h"
 #include "OmbrelisAssets.h"
 
@@ -30,7 +29,6 @@ bool OmbrelisApplication::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         message = QStringLiteral("Erreur inattendue");
     }
-    cancelMouseMode();
-    ShowErrorBox(message);
+    ShowErrorBox(message); // which first ends any drag, as every box does
     return false;
 }
