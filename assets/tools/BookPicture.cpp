@@ -285,18 +285,17 @@ void drawPhotograph(QPainter &p, const QRectF &frame)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 60));
     p.drawEllipse(at(0.78, 0.22), 0.09 * w, 0.09 * w);
-    QPainterPath farHill(at(0, 0.62));
-    farHill.cubicTo(at(0.3, 0.38), at(0.55, 0.5), at(1, 0.45));
-    farHill.lineTo(at(1, 1));
-    farHill.lineTo(at(0, 1));
-    p.setBrush(QColor(70, 150, 70));
-    p.drawPath(farHill);
-    QPainterPath nearHill(at(0, 0.8));
-    nearHill.cubicTo(at(0.35, 0.62), at(0.7, 0.78), at(1, 0.66));
-    nearHill.lineTo(at(1, 1));
-    nearHill.lineTo(at(0, 1));
-    p.setBrush(QColor(110, 185, 80));
-    p.drawPath(nearHill);
+    // A hill: its ridge from the left edge to the right one, green down to the bottom.
+    auto hill = [&](double leftY, QPointF bend1, QPointF bend2, double rightY, const QColor &green) {
+        QPainterPath path(at(0, leftY));
+        path.cubicTo(at(bend1.x(), bend1.y()), at(bend2.x(), bend2.y()), at(1, rightY));
+        path.lineTo(at(1, 1));
+        path.lineTo(at(0, 1));
+        p.setBrush(green);
+        p.drawPath(path);
+    };
+    hill(0.62, {0.3, 0.38}, {0.55, 0.5}, 0.45, QColor(70, 150, 70));
+    hill(0.8, {0.35, 0.62}, {0.7, 0.78}, 0.66, QColor(110, 185, 80));
     // The house.
     p.setBrush(QColor(245, 235, 215));
     p.drawRect(QRectF(at(0.2, 0.52), at(0.42, 0.72)));
