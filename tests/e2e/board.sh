@@ -38,13 +38,21 @@ board_painted()
 board_column_point() { echo "$((48 + 12)) $((25 * $1 + 28))"; }
 board_dot_centre() { echo "$((DOT_LEFT[$1] + 12)) $((DOT_TOP[$1] + 12))"; }
 
-# board_drag_word WORD DOT: from the word column onto a dot.
-board_drag_word()
+# board_hold_word_over_dot WORD DOT: presses on a word of the column and moves
+# it over a dot, the left button still down.
+board_hold_word_over_dot()
 {
     local fx fy tx ty
     read -r fx fy < <(board_column_point "$1")
     read -r tx ty < <(board_dot_centre "$2")
-    x_drag "$BOARD" "$fx" "$fy" "$tx" "$ty"
+    x_press_and_move "$BOARD" "$fx" "$fy" "$tx" "$ty"
+}
+
+# board_drag_word WORD DOT: from the word column onto a dot.
+board_drag_word()
+{
+    board_hold_word_over_dot "$1" "$2"
+    x_release 1
 }
 
 # board_drag_from_dot FROM TO: the word lying on dot FROM (it covers the dot,

@@ -29,9 +29,7 @@ board_shot "$shot"
 board_word_in_column "$shot" 4 || e2e_fail "word 4 left the column"
 
 # Escape over a free dot, then the release: nothing happens.
-read -r fx fy < <(board_column_point 5)
-read -r tx ty < <(board_dot_centre 5)
-x_press_and_move "$BOARD" "$fx" "$fy" "$tx" "$ty"
+board_hold_word_over_dot 5 5
 x_key Escape
 x_release 1
 board_shot "$shot"
@@ -39,9 +37,7 @@ board_shot "$shot"
 board_dot_is_free "$shot" 5 || e2e_fail "dot 5 took a word after Escape"
 
 # The right button's release drops at once; the left one's later release does nothing.
-read -r fx fy < <(board_column_point 3)
-read -r tx ty < <(board_dot_centre 3)
-x_press_and_move "$BOARD" "$fx" "$fy" "$tx" "$ty"
+board_hold_word_over_dot 3 3
 xdotool mousedown 3
 x_release 3
 x_screenshot "$shot"
