@@ -1,5 +1,6 @@
 #include <memory>
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
     void winningGameThenReplay();
     void fourWrongChecksThenNoEndsTheProgram();
     void wrongCheckKeepsTheSlotsAndReturnsTheWords();
+    void nothingReachesTheGameWhileABoxIsOpen();
     void minimisingTakesTheHelpWindowAlong();
     void closingTheBoardEndsTheProgram();
 
@@ -149,6 +151,56 @@ void TestBoardGame::wrongCheckKeepsTheSlotsAndReturnsTheWords()
         for (int dot = 1; dot <= 5; ++dot)
             QCOMPARE(board().quiz().answer(dot), answers[dot - 1]);
     }
+}
+
+// Assistive technology and switch access press buttons through their
+// accessible actions, not through input events: while a box is open those
+// must not reach the game either, nor a click made by code.
+void TestBoardGame::nothingReachesTheGameWhileABoxIsOpen()
+{
+    const auto pressAccessibly = [](QPushButton &button) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    QPushButton &score = board().scoreButton();
+    QPushButton &help = board().helpButton();
+
+    bool stillTheFirstBox = false;
+    bool buttonsDisabled = false;
+    QTimer whileOpen;
+    connect(&whileOpen, &QTimer::timeout, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || !box->windowHandle())
+            return;
+        whileOpen.stop();
+        buttonsDisabled = !score.isEnabled() && !help.isEnabled() && !board().isEnabled();
+        for (QPushButton *button : {&score, &help}) {
+            pressAccessibly(*button);
+            button->click();
+        }
+        QTest::qWait(200); // longer than an accessible press's animated click
+        stillTheFirstBox = QApplication::activeModalWidget() == box; // no second check opened one
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    whileOpen.start(1);
+    clickScore();
+
+    QVERIFY(buttonsDisabled);
+    QVERIFY(stillTheFirstBox);
+    QVERIFY(!m_help->isVisible());
+    QCOMPARE(board().quiz().attemptNumber(), 2);
+    QCOMPARE(board().banner().caption(), text("Deuxième essai"));
+
+    // Once the box is closed, both work again, and the focus is back on SCORE.
+    QVERIFY(score.isEnabled() && help.isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), &score);
+    BoxAnswerer box({Qt::Key_Return});
+    pressAccessibly(score);
+    QTRY_VERIFY(box.allAnswered());
+    QTRY_COMPARE(board().banner().caption(), text("Troisième essai"));
+    pressAccessibly(help);
+    QTRY_VERIFY(m_help->isVisible());
 }
 
 void TestBoardGame::minimisingTakesTheHelpWindowAlong()

@@ -66,7 +66,10 @@ void TestErrorBox::showsTheFailureAndBlocksTheOtherWindows()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     Qt::TextFormat format = Qt::AutoText;
+    bool onlyTheBoxEnabled = false;
     onNextBox<QMessageBox>([&](QMessageBox *box) {
+        // The box belongs to the board, which is disabled: the box is not.
+        onlyTheBoxEnabled = !board.isEnabled() && box->isEnabled() && box->parentWidget() == &board;
         caption = box->windowTitle();
         text = box->text();
         icon = box->icon();
@@ -83,6 +86,7 @@ void TestErrorBox::showsTheFailureAndBlocksTheOtherWindows()
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::Ok);
+    QVERIFY(onlyTheBoxEnabled);
     QCOMPARE(clicks, 0);
     QCOMPARE(edit->text(), QString());
 

@@ -443,18 +443,26 @@ void TestMessageBox::otherWindowsTakeNoInputButPaint()
     layout->addWidget(canvas);
     int clicks = 0;
     connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    // A window that was disabled before the box, and one that is hidden: the
+    // box leaves both as they were.
+    QWidget disabledBefore;
+    disabledBefore.setEnabled(false);
+    disabledBefore.show();
+    QWidget hidden;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     edit->setFocus();
 
-    bool wasEnabled = false;
+    bool disabledWhileOpen = false;
     int paintsWhileOpen = 0;
     onNextBox<TMessageForm>([&](TMessageForm *form) {
         clickThroughWindow(button);
         QTest::keyClick(other.windowHandle(), Qt::Key_X);
         QTest::keyClick(other.windowHandle(), Qt::Key_Return);
-        wasEnabled = other.isEnabled() && button->isEnabled();
+        button->click(); // nor does a click made by code get through
+        disabledWhileOpen = !other.isEnabled() && !button->isEnabled() && hidden.isEnabled()
+                            && form->isEnabled();
         const int before = canvas->paints;
         canvas->update();
         QCoreApplication::processEvents();
@@ -464,9 +472,13 @@ void TestMessageBox::otherWindowsTakeNoInputButPaint()
     QCOMPARE(AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
     QCOMPARE(clicks, 0);
     QCOMPARE(edit->text(), QString());
-    QVERIFY(wasEnabled);
+    QVERIFY(disabledWhileOpen);
     QVERIFY(paintsWhileOpen > 0);
+    QVERIFY(other.isEnabled());
+    QVERIFY(!disabledBefore.isEnabled());
+    QVERIFY(hidden.isEnabled());
 
+    // The focus is back where it was, in the window that had the activation.
     QTRY_COMPARE(QApplication::activeWindow(), &other);
     QCOMPARE(QApplication::focusWidget(), edit);
     clickThroughWindow(button);

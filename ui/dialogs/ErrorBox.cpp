@@ -15,14 +15,15 @@ QString withFullStop(const QString &message)
 void ShowErrorBox(const QString &message)
 {
     ModalScope scope;
-    {
-        // Owned by the active window, the box opens centred over it, so on its
-        // monitor; it is still a window of its own.
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                        withFullStop(message), QMessageBox::Ok, QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
-    }
-    scope.reactivatePrevious();
+    scope.setReactivatePrevious(true);
+    // Owned by the active window, the box opens centred over it, so on its
+    // monitor; it is still a window of its own. Its owner is disabled for the
+    // time of the box, and a window would inherit that: the box is enabled
+    // by itself.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), withFullStop(message),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setEnabled(true);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }

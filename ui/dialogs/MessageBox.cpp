@@ -8,10 +8,7 @@ TModalResult RunMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons
     ModalScope scope;
     TMessageForm form(text, type, buttons);
     const TModalResult result = form.run();
-    // Only a box that still had the activation hands it back; if the user
-    // switched to another program meanwhile, that program keeps it.
-    if (form.wasActiveAtClose())
-        scope.reactivatePrevious();
+    scope.setReactivatePrevious(form.wasActiveAtClose());
     return result;
 }
 

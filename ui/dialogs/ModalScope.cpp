@@ -28,18 +28,39 @@ ModalScope::ModalScope()
         m_overrideCursors.prepend(*cursor);
         QApplication::restoreOverrideCursor();
     }
+    disableOtherWindows();
 }
 
 ModalScope::~ModalScope()
 {
     for (const QCursor &cursor : std::as_const(m_overrideCursors))
         QApplication::setOverrideCursor(cursor);
-}
-
-void ModalScope::reactivatePrevious()
-{
-    if (m_previousActive && m_previousActive->isVisible()) {
+    enableDisabledWindows();
+    if (m_reactivatePrevious && m_previousActive && m_previousActive->isVisible()) {
         m_previousActive->activateWindow();
         activationHandedBack() = m_previousActive;
+    }
+}
+
+void ModalScope::disableOtherWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->isEnabled())
+            m_disabled.append(DisabledWindow{window, window->focusWidget()});
+    }
+    for (const DisabledWindow &disabled : std::as_const(m_disabled))
+        disabled.window->setEnabled(false);
+}
+
+void ModalScope::enableDisabledWindows()
+{
+    for (const DisabledWindow &disabled : std::as_const(m_disabled)) {
+        if (!disabled.window)
+            continue;
+        disabled.window->setEnabled(true);
+        // Given back quietly: the window shows it when it is active again.
+        if (disabled.focus && !disabled.window->focusWidget())
+            disabled.focus->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -7,9 +7,14 @@
 
 // What the program's state must look like while a modal box runs, and what it
 // goes back to afterwards: no mouse mode in progress, the normal cursors
-// instead of any application override, and the window that was active before.
-// The other windows are blocked by the box's application modality, so they
-// keep painting and get their input back by themselves when the box closes.
+// instead of any application override, and every other window of the program
+// disabled. Application modality alone would only filter input events; a
+// disabled window also refuses accessibility actions and programmatic clicks,
+// so nothing reaches the game while a box is open. The windows keep painting.
+//
+// The scope ends with its destruction: the cursors come back, exactly the
+// windows it disabled are enabled again with the focus where it was, and, if
+// asked for, the window that was active before gets the activation back.
 class ModalScope
 {
 public:
@@ -18,11 +23,22 @@ public:
     ModalScope(const ModalScope &) = delete;
     ModalScope &operator=(const ModalScope &) = delete;
 
-    // Activates the window that was active when the scope began, if it still
-    // exists and is shown; it gets back the focus widget it had.
-    void reactivatePrevious();
+    // Whether the end of the scope activates the window that was active when
+    // it began (if it still exists and is shown). Only a box that still had
+    // the activation hands it back: a program the user switched to keeps it.
+    void setReactivatePrevious(bool reactivate) { m_reactivatePrevious = reactivate; }
 
 private:
+    struct DisabledWindow {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus; // disabling a window takes the focus from it
+    };
+
+    void disableOtherWindows();
+    void enableDisabledWindows();
+
     QList<QCursor> m_overrideCursors; // bottom of the stack first
+    QList<DisabledWindow> m_disabled;
     QPointer<QWidget> m_previousActive;
+    bool m_reactivatePrevious = false;
 };
