@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -119,6 +120,8 @@ private slots:
     void clipboardFailureIsReportedAndBoxGoesOn();
     void hostileTextStaysOnScreen_data();
     void hostileTextStaysOnScreen();
+    void boxesReadThemselves_data();
+    void boxesReadThemselves();
     void otherWindowsTakeNoInputButPaint();
     void overrideCursorsLiftedAndRestored();
     void cancelMouseModeReachesTheGrabber();
@@ -428,6 +431,60 @@ void TestMessageBox::hostileTextStaysOnScreen()
         runBox(box, text);
         QVERIFY(checked);
     }
+}
+
+void TestMessageBox::boxesReadThemselves_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("keys"); // of the buttons' press actions, in kind order
+    QTest::newRow("confirmation") << Box::Confirmation << "Recommencer ?" << "Confirmation"
+                                  << QStringList{"Alt+O", "Alt+N"};
+    QTest::newRow("information") << Box::Information << "3 réponses justes sur 5  !" << "Information"
+                                 << QStringList{QString()};
+    QTest::newRow("notice, two lines, a mnemonic marker")
+        << Box::Notice << "Tu as mis : \n0 heures  1 minutes && &plus" << "Ombrelis" << QStringList{QString()};
+}
+
+// An alert named by its caption, whose message is a label named by the text
+// as shown, and whose buttons say which keys press them.
+void TestMessageBox::boxesReadThemselves()
+{
+    QFETCH(Box, box);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, keys);
+    const QString shown = stripAccelChars(text);
+
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name, description, messageName;
+    QAccessible::Role messageRole = QAccessible::NoRole;
+    QStringList buttonKeys;
+    onNextBox<TMessageForm>([&](TMessageForm *form) {
+        QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(form);
+        role = alert->role();
+        name = alert->text(QAccessible::Name);
+        description = alert->text(QAccessible::Description);
+        for (int i = 0; i < alert->childCount(); ++i) {
+            QAccessibleInterface *child = alert->child(i);
+            if (child->role() == QAccessible::Button) {
+                QAccessibleActionInterface *actions = child->actionInterface();
+                buttonKeys << actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).value(0);
+            } else if (child->object() == form->findChild<QWidget *>(QStringLiteral("Message"))) {
+                messageRole = child->role();
+                messageName = child->text(QAccessible::Name);
+            }
+        }
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    });
+    openBox(box, text);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, caption);
+    QCOMPARE(description, shown);
+    QCOMPARE(messageRole, QAccessible::StaticText);
+    QCOMPARE(messageName, shown);
+    QCOMPARE(buttonKeys, keys);
 }
 
 void TestMessageBox::otherWindowsTakeNoInputButPaint()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -23,6 +24,7 @@ private slots:
     void keepsItsStateWhileHidden_data();
     void keepsItsStateWhileHidden();
     void scrollsWhenSmall();
+    void readsInReadingOrder();
 };
 
 namespace {
@@ -216,6 +218,29 @@ void TestHelpWindow::scrollsWhenSmall()
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     const QRect visible(-help.surface().pos(), scroll->viewport()->size());
     QVERIFY(visible.contains(label(help, QStringLiteral("Label12")).boundsRect()));
+}
+
+// A screen reader reads the page as its layout reads: each column's heading
+// before its text, the top row before the bottom one.
+void TestHelpWindow::readsInReadingOrder()
+{
+    TForm2 help;
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(&help.surface());
+    QVERIFY(surface);
+    const char *const expected[] = {
+        "Principe du jeu :", "Déposer les 5 mots", "Remarques :", "On ne peut poser",
+        "Barême :", "La note finale", "Fin du jeu :", "Quand tu as fini",
+    };
+    QCOMPARE(surface->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QAccessibleInterface *text = surface->child(i);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QVERIFY2(text->text(QAccessible::Name).startsWith(QString::fromUtf8(expected[i])),
+                 qPrintable(text->text(QAccessible::Name)));
+    }
+    // The whole text, as shown, and not the first line of a wrapped paragraph.
+    QCOMPARE(surface->child(3)->text(QAccessible::Name),
+             label(help, QStringLiteral("Label11")).caption());
 }
 
 QTEST_MAIN(TestHelpWindow)

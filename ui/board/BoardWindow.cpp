@@ -56,6 +56,7 @@ TForm1::TForm1()
     picture.moveTo({320, 24});
     picture.setAutoSize(true);
     picture.setPicture(QImage(QStringLiteral(":/ombrelis/book.png")));
+    picture.setAccessibleName(QStringLiteral("livre"));
 
     for (int n = 1; n <= 5; ++n) {
         auto &dot = board.add<TShape>(QStringLiteral("Shape%1").arg(n));
@@ -63,6 +64,9 @@ TForm1::TForm1()
         dot.setShape(TShape::stCircle);
         dot.setPenColor(clRed);
         dot.setBrushColor(clRed);
+        // Named by number, not by the part of the book it marks: that is the
+        // answer the player has to find.
+        dot.setAccessibleName(QStringLiteral("point rouge %1").arg(n));
         m_dots[n - 1] = &dot;
     }
 

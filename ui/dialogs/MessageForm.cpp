@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "BoxAccessibility.h"
 #include "ButtonKinds.h"
 #include "ClipboardWriter.h"
 #include "ErrorBox.h"
@@ -77,6 +78,7 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_text(text)
 {
+    installBoxAccessibility();
     const TypeInfo info = typeInfo(type);
     setWindowTitle(info.caption);
     setFont(messageFont());
@@ -98,6 +100,9 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
         image->setPixmap(style()->standardIcon(info.icon).pixmap(messageIconSize, messageIconSize));
     }
     auto *message = new MessageText(measureText(metrics, units, screen.size() - frame, info.hasIcon), this);
+    // Read out as shown: with its line breaks, without the mnemonic markers.
+    message->setAccessibleName(stripAccelChars(m_text));
+    setAccessibleDescription(message->accessibleName());
     addButtons(buttons);
 
     int captionsWidth = 0;
@@ -142,9 +147,9 @@ void TMessageForm::addButtons(TMsgDlgButtons buttons)
         auto *button = new QPushButton(info.caption, this);
         button->setObjectName(QLatin1String(info.name));
         button->setAutoDefault(true);
-        // The mnemonic letter works with and without Alt; handleKey() serves
-        // both, so the button's own Alt shortcut is given up.
-        button->setShortcut(QKeySequence());
+        // The caption's Alt shortcut stays, for assistive technology to read
+        // as the button's key; the keys themselves are handleKey()'s, with
+        // and without Alt (see event()).
         button->installEventFilter(this);
         const TModalResult result = info.result;
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
@@ -191,6 +196,17 @@ QString TMessageForm::copyText() const
         captions += QString(buttonKindInfo(kind).caption).remove(QLatin1Char('&')) + QStringLiteral("   ");
     return divider + windowTitle() + lineEnd + divider + m_text + lineEnd + divider + captions + lineEnd
            + divider;
+}
+
+// Every key reaches the box as a key press: no shortcut of a button fires
+// instead (it would click only after a delay, and never for the plain letter).
+bool TMessageForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 bool TMessageForm::eventFilter(QObject *watched, QEvent *event)

@@ -3,17 +3,29 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ElementAccessibility.h"
 #include "TElement.h"
 
 ElementSurface::ElementSurface(TColor background, QWidget *parent)
     : QWidget(parent)
     , m_background(background)
 {
+    installElementAccessibility();
     // Every pixel is painted here; nothing of the parent needs to show through.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ElementSurface::~ElementSurface() = default;
+
+QList<const TElement *> ElementSurface::readingOrder() const
+{
+    if (!m_readingOrder.isEmpty())
+        return m_readingOrder;
+    QList<const TElement *> order;
+    for (const auto &element : m_elements)
+        order << element.get();
+    return order;
+}
 
 TElement *ElementSurface::elementAt(QPoint point) const
 {

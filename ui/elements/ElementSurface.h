@@ -39,6 +39,11 @@ public:
     // By name, without regard to case.
     TElement *findElement(const QString &name) const;
 
+    // The order in which assistive technology reads the elements: creation
+    // order, unless the window's layout reads otherwise.
+    QList<const TElement *> readingOrder() const;
+    void setReadingOrder(const QList<const TElement *> &order) { m_readingOrder = order; }
+
     // The bottom-right corner of what the elements and the buttons occupy.
     QSize extent() const;
     QSize sizeHint() const override { return extent(); }
@@ -57,4 +62,5 @@ private:
 
     TColor m_background;
     std::vector<std::unique_ptr<TElement>> m_elements;
+    QList<const TElement *> m_readingOrder;
 };

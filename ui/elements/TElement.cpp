@@ -3,12 +3,51 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ElementAccessibility.h"
 #include "ElementSurface.h"
 
 TElement::TElement(ElementSurface &surface, const QString &name)
     : m_surface(surface)
     , m_name(name)
 {
+}
+
+TElement::~TElement()
+{
+    if (m_accessible)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_accessible));
+}
+
+QString TElement::accessibleName() const
+{
+    return m_accessibleName.isEmpty() ? defaultAccessibleName() : m_accessibleName;
+}
+
+void TElement::setAccessibleName(const QString &name)
+{
+    if (name == m_accessibleName)
+        return;
+    m_accessibleName = name;
+    notifyAccessibility(QAccessible::NameChanged);
+}
+
+QAccessibleInterface *TElement::accessibleInterface() const
+{
+    if (!m_accessible) {
+        m_accessible = new AccessibleElement(*this);
+        QAccessible::registerAccessibleInterface(m_accessible);
+    }
+    return m_accessible;
+}
+
+// Nothing is made while no assistive technology listens (Qt would drop the
+// event anyway): the game pays for its interfaces only when someone reads them.
+void TElement::notifyAccessibility(QAccessible::Event change) const
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(accessibleInterface(), change);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TElement::setBounds(const QRect &bounds)
@@ -19,6 +58,7 @@ void TElement::setBounds(const QRect &bounds)
     m_bounds = bounds;
     invalidate();
     m_surface.updateExtent();
+    notifyAccessibility(QAccessible::LocationChanged);
 }
 
 void TElement::setVisible(bool visible)
@@ -146,6 +186,7 @@ void TLabel::setCaption(const QString &caption)
         return;
     m_caption = caption;
     textChanged();
+    notifyAccessibility(QAccessible::NameChanged);
 }
 
 void TLabel::setFont(const TFont &font)
@@ -182,6 +223,11 @@ void TLabel::setShowAccelChar(bool showAccelChar)
 {
     m_showAccelChar = showAccelChar;
     textChanged();
+}
+
+QString TLabel::defaultAccessibleName() const
+{
+    return m_showAccelChar ? stripAccelChars(m_caption) : m_caption;
 }
 
 TextBlock TLabel::layout(int wrapWidth) const

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include <QAccessible>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -21,7 +22,7 @@ class TElement
 {
 public:
     TElement(ElementSurface &surface, const QString &name);
-    virtual ~TElement() = default;
+    virtual ~TElement();
     TElement(const TElement &) = delete;
     TElement &operator=(const TElement &) = delete;
 
@@ -48,16 +49,29 @@ public:
     // Called with the origin on the element's top-left corner, clipped to its box.
     virtual void paint(QPainter &painter) const = 0;
 
-protected:
+    // What assistive technology is told the element is: its kind, and a name
+    // in the player's language (a label's defaults to the text it shows).
+    virtual QAccessible::Role accessibleRole() const = 0;
+    QString accessibleName() const;
+    void setAccessibleName(const QString &name);
+    // The element's interface for assistive technology, made on first use.
+    QAccessibleInterface *accessibleInterface() const;
     ElementSurface &surface() const { return m_surface; }
+
+protected:
     void invalidate() const;
+    virtual QString defaultAccessibleName() const { return {}; }
+    // Tells assistive technology, if any is listening, that the element changed.
+    void notifyAccessibility(QAccessible::Event change) const;
 
 private:
     ElementSurface &m_surface;
     QString m_name;
+    QString m_accessibleName;
     QRect m_bounds{0, 0, 0, 0};
     bool m_visible = true;
     bool m_enabled = true;
+    mutable QAccessibleInterface *m_accessible = nullptr; // owned by Qt's accessibility cache
 };
 
 // A picture drawn at its own size from the element's top-left corner; where it
@@ -72,6 +86,7 @@ public:
     void setAutoSize(bool autoSize);
 
     void paint(QPainter &painter) const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
 
 private:
     void adjustSize();
@@ -98,6 +113,7 @@ public:
     QRect figureRect() const;
 
     void paint(QPainter &painter) const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
 
 private:
     TShapeType m_shape = stRectangle;
@@ -125,6 +141,10 @@ public:
     void setShowAccelChar(bool showAccelChar);
 
     void paint(QPainter &painter) const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+
+protected:
+    QString defaultAccessibleName() const override;
 
 private:
     void textChanged();

@@ -35,6 +35,13 @@ const HelpText helpTexts[] = {
      "justes à la fin."},
 };
 
+// How the page reads: the principle and the remarks side by side at the top,
+// then the marking and the end of the game below them, each heading before
+// its text.
+const char *const readingOrder[] = {
+    "Label7", "Label9", "Label10", "Label11", "Label8", "Label14", "Label13", "Label12",
+};
+
 } // namespace
 
 TForm2::TForm2()
@@ -55,6 +62,10 @@ TForm2::TForm2()
         label.setBounds(text.bounds);
         label.setCaption(QString::fromUtf8(text.caption));
     }
+    QList<const TElement *> order;
+    for (const char *name : readingOrder)
+        order << surface().findElement(QLatin1String(name));
+    surface().setReadingOrder(order);
 }
 
 // The program's one taskbar entry is the board's.
