@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +25,8 @@ private slots:
     void wordsTakeTheSizeOfTheirText();
     void firstFrameShowsTheWordColumn();
     void buttons();
+    void helpGlyphStandsOutInEveryScheme_data();
+    void helpGlyphStandsOutInEveryScheme();
     void onlyTheButtonsTakeTheFocus();
     void scoreHasTheFirstFocus();
     void bannerFollowsItsTextFromItsLeftEdge();
@@ -40,6 +44,20 @@ TFont comicFont(int pixels, bool underline = false)
     font.Underline = underline;
     font.Color = clBlack;
     return font;
+}
+
+// The same measure as the help button's: 1 for equal colours, 21 for black on white.
+double contrastRatio(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 QRect boxOf(const TForm1 &board, const QString &name)
@@ -170,6 +188,50 @@ void TestBoardLayout::buttons()
     QCOMPARE(help.parentWidget(), &board.surface());
     QCOMPARE(score.font(), makeQFont(comicFont(32)));
     QCOMPARE(help.font(), makeQFont(comicFont(16)));
+}
+
+void TestBoardLayout::helpGlyphStandsOutInEveryScheme_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("link");
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::black) << QColor(0, 0, 255);
+    QTest::newRow("dark") << QColor(49, 54, 59) << QColor(252, 252, 252) << QColor(41, 128, 185);
+    QTest::newRow("dark, navy links") << QColor(53, 53, 53) << QColor(Qt::white) << QColor(0, 0, 128);
+    QTest::newRow("high contrast") << QColor(Qt::black) << QColor(Qt::yellow) << QColor(0, 255, 255);
+}
+
+// The question mark left of "Aide" is read as well as the caption, whatever
+// the desktop's colour scheme.
+void TestBoardLayout::helpGlyphStandsOutInEveryScheme()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+    QFETCH(QColor, link);
+    TForm1 board;
+    QPushButton &help = board.helpButton();
+    QPalette scheme = help.palette();
+    scheme.setColor(QPalette::Button, face);
+    scheme.setColor(QPalette::ButtonText, text);
+    scheme.setColor(QPalette::Link, link);
+    help.setPalette(scheme);
+    const QImage shown = help.grab().toImage();
+
+    // Inside the frame, the first column that is not button face starts the glyph.
+    const QRect inside = shown.rect().adjusted(4, 4, -5, -5);
+    int glyphLeft = -1;
+    for (int x = inside.left(); x <= inside.right() && glyphLeft < 0; ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (shown.pixel(x, y) != face.rgb()) {
+                glyphLeft = x;
+                break;
+            }
+    QVERIFY(glyphLeft >= 0);
+    double best = 1;
+    for (int x = glyphLeft; x < glyphLeft + 10; ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            best = qMax(best, contrastRatio(shown.pixel(x, y), face.rgb()));
+    QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
 }
 
 void TestBoardLayout::onlyTheButtonsTakeTheFocus()

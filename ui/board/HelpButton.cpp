@@ -1,5 +1,7 @@
 #include "HelpButton.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 #include "TextLayout.h"
@@ -9,16 +11,43 @@ namespace {
 constexpr int GlyphSize = 18;
 constexpr int GlyphSpacing = 4;
 
-void drawQuestionGlyph(QPainter &painter, const QRect &box, const QFont &textFont)
+// How much two colours stand apart, from 1 (the same) to 21 (black on white),
+// by their relative luminance as the web's accessibility guidelines define it.
+double contrastRatio(const QColor &a, const QColor &b)
 {
-    // A navy question mark, as in the classic help glyph.
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The classic help glyph is a blue question mark: the scheme's link colour is
+// its counterpart in light and dark schemes alike. A scheme whose link colour
+// does not stand out from the button face gets the button's text colour.
+QColor glyphColour(const QPalette &colours, bool enabled)
+{
+    if (!enabled)
+        return colours.color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor link = colours.color(QPalette::Active, QPalette::Link);
+    constexpr double legibleForLargeText = 3.0;
+    if (contrastRatio(link, colours.color(QPalette::Active, QPalette::Button)) >= legibleForLargeText)
+        return link;
+    return colours.color(QPalette::Active, QPalette::ButtonText);
+}
+
+void drawQuestionGlyph(QPainter &painter, const QRect &box, const QFont &textFont, const QColor &colour)
+{
     QFont font = textFont;
     font.setBold(true);
     font.setUnderline(false);
     font.setPixelSize(box.height());
     painter.save();
     painter.setFont(font);
-    painter.setPen(QColor(0, 0, 128));
+    painter.setPen(colour);
     painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
     painter.restore();
 }
@@ -36,7 +65,7 @@ void HelpButton::paintGlyphAndText(QPainter &painter, QPoint offset) const
     const int contentWidth = GlyphSize + GlyphSpacing + caption.width;
     const QPoint topLeft = QPoint((width() - contentWidth) / 2, (height() - caption.height) / 2) + offset;
     drawQuestionGlyph(painter, QRect(topLeft.x(), (height() - GlyphSize) / 2 + offset.y(), GlyphSize, GlyphSize),
-                      font());
+                      font(), glyphColour(palette(), isEnabled()));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     drawTextBlock(painter, caption, topLeft + QPoint(GlyphSize + GlyphSpacing, 0));
 }
