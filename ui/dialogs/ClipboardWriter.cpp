@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "ClipboardOwner.h"
+
 namespace {
 
 bool writeDesktopClipboard(const QString &text)
@@ -12,10 +14,10 @@ bool writeDesktopClipboard(const QString &text)
     if (!clipboard)
         return false;
     clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->ownsClipboard())
+        return clipboardHeldHere();
     // Platforms without ownership tracking keep the data in the process; on
     // those, reading it back is the proof that it arrived.
-    if (clipboard->ownsClipboard())
-        return true;
     const QMimeData *data = clipboard->mimeData(QClipboard::Clipboard);
     return data && data->text() == text;
 }

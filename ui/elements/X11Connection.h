@@ -1,0 +1,12 @@
+#pragma once
+
+#ifdef OMBRELIS_X11
+#include <xcb/xcb.h>
+
+// The program's connection to the X server, or none when the program runs on
+// another platform (Wayland, offscreen), which also answers for X11 in Qt.
+xcb_connection_t *x11Connection();
+
+// The atom of that name, made if the server does not know it yet; none on failure.
+xcb_atom_t x11Atom(xcb_connection_t *connection, const char *name);
+#endif
