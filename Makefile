@@ -10,8 +10,13 @@ all: build
 deps:
 	@scripts/install-deps
 
+# Debian's build flags with all of its hardening (stack protector, FORTIFY,
+# immediate binding, PIE, RELRO): the program that is tested is the one that
+# is packaged.
+DEB_FLAG = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAG) CPPFLAGS) $$($(DEB_FLAG) CXXFLAGS)" \
+	    "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAG) LDFLAGS)" $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -44,6 +49,7 @@ soak: configure
 	    OMBRELIS_SOAK_STEPS=$${OMBRELIS_SOAK_STEPS:-100000} tests/soak/tst_soak
 
 # Every test again, on a build with AddressSanitizer and UBSan; any report fails.
+# The package is made from the normal build, with Debian's flags: its tests are left out.
 ASAN_BUILD ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 test-asan: deps
@@ -55,7 +61,7 @@ test-asan: deps
 	    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/asan-suppressions:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ctest --output-on-failure -j $(JOBS)
+	    ctest --output-on-failure -j $(JOBS) --label-exclude packaging
 
 # clang-tidy and cppcheck on our own code (.clang-tidy, cppcheck.cfg, cppcheck-suppressions.txt).
 lint: deps

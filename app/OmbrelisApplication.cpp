@@ -13,6 +13,8 @@ OmbrelisApplication::OmbrelisApplication(const char *programName)
 {
     initOmbrelisAssets();
     setApplicationName(QStringLiteral("Ombrelis"));
+    // Docks and task switchers match the windows to the desktop entry by it.
+    setDesktopFileName(QStringLiteral(OMBRELIS_APP_ID));
     setWindowIcon(ombrelisIcon());
     // The board decides when the program ends: closing it asks for the end,
     // closing the help window only hides it.
