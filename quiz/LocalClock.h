@@ -20,6 +20,3 @@ struct CivilTime {
 };
 
 LocalTime toLocalTime(const CivilTime &civil);
-
-// The system clock read in the local time zone.
-LocalTime readLocalClock();

@@ -85,7 +85,7 @@ void Quiz::FinishGame()
     m_host.SetBanner("Premier essai");
     const int mark = (5 - AttemptNumber) * CorrectCount;
     m_host.ShowNotice("Fini ! Score final  : " + std::to_string(mark) + "/20 !");
-    if (m_host.AskYesNo("Recommencer ?") == QuizHost::AnswerNo)
+    if (m_host.AskYesNo("Recommencer ?") == YesNoAnswer::No)
         m_host.RequestExit();
     else
         StartGame();

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "LocalClock.h"
 
-// The result of a message box: 1 OK, 6 Yes, 7 No, 2 closed without a button.
-using TModalResult = std::int32_t;
+// How the player answered a yes-or-no question.
+enum class YesNoAnswer { Yes, No, Closed /* the box closed without an answer */ };
 
 // What the game needs from the screen. The board window provides it; every call
 // that shows a box returns only once the player has closed that box.
@@ -22,9 +21,7 @@ public:
     virtual void SetBanner(const std::string &text) = 0;
     // A line feed in the text starts a new line.
     virtual void ShowNotice(const std::string &text) = 0;
-    // 6 Oui, 7 Non (AnswerNo), 2 closed without an answer.
-    static constexpr TModalResult AnswerNo = 7;
-    virtual TModalResult AskYesNo(const std::string &text) = 0;
+    virtual YesNoAnswer AskYesNo(const std::string &text) = 0;
     // Only asks for the end: the caller runs on to its end first.
     virtual void RequestExit() = 0;
 };

@@ -13,7 +13,7 @@ class FakeQuizHost : public QuizHost
 public:
     std::vector<std::string> calls;
     std::deque<LocalTime> clockReadings;  // the last one repeats
-    std::deque<TModalResult> answers;     // No (7) when none is left
+    std::deque<YesNoAnswer> answers;      // No when none is left
 
     void ReturnWordsToColumn() override { calls.push_back("ReturnWordsToColumn"); }
     LocalTime ReadLocalClock() override
@@ -27,12 +27,12 @@ public:
     void ShowInfo(const std::string &text) override { calls.push_back("ShowInfo: " + text); }
     void SetBanner(const std::string &text) override { calls.push_back("SetBanner: " + text); }
     void ShowNotice(const std::string &text) override { calls.push_back("ShowNotice: " + text); }
-    TModalResult AskYesNo(const std::string &text) override
+    YesNoAnswer AskYesNo(const std::string &text) override
     {
         calls.push_back("AskYesNo: " + text);
         if (answers.empty())
-            return QuizHost::AnswerNo;
-        const TModalResult answer = answers.front();
+            return YesNoAnswer::No;
+        const YesNoAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }

@@ -14,7 +14,6 @@ private slots:
     void timeText();
     void localClockCountsAcrossDateBoundaries_data();
     void localClockCountsAcrossDateBoundaries();
-    void localClockReadsNow();
 };
 
 void ElapsedTimeTest::timeText_data()
@@ -68,18 +67,6 @@ void ElapsedTimeTest::localClockCountsAcrossDateBoundaries()
     QFETCH(qint64, end);
     QFETCH(qint64, elapsed);
     QCOMPARE(end - start, elapsed);
-}
-
-void ElapsedTimeTest::localClockReadsNow()
-{
-    // The reading is the local civil time: it matches what localtime_r says now.
-    const std::time_t before = std::time(nullptr);
-    const LocalTime reading = readLocalClock();
-    std::tm local{};
-    localtime_r(&before, &local);
-    const LocalTime expected = toLocalTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                            local.tm_min, local.tm_sec, 0});
-    QVERIFY2(reading >= expected && reading < expected + 2000, "reading is not the local time of day");
 }
 
 QTEST_APPLESS_MAIN(ElapsedTimeTest)

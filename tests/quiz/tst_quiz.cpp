@@ -4,11 +4,9 @@
 #include "Quiz.h"
 
 using Calls = std::vector<std::string>;
+Q_DECLARE_METATYPE(YesNoAnswer)
 
 namespace {
-
-constexpr TModalResult Yes = 6;
-constexpr TModalResult Closed = 2;
 
 const std::string startGame[] = {"ReturnWordsToColumn", "ReadLocalClock"};
 
@@ -241,16 +239,16 @@ void QuizTest::clockIsReadOnlyAfterTheLastBoxCloses()
 
 void QuizTest::replayUnlessTheAnswerIsNo_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<YesNoAnswer>("answer");
     QTest::addColumn<bool>("exits");
-    QTest::newRow("Oui") << int(Yes) << false;
-    QTest::newRow("closed without an answer") << int(Closed) << false;
-    QTest::newRow("Non") << int(QuizHost::AnswerNo) << true;
+    QTest::newRow("Oui") << YesNoAnswer::Yes << false;
+    QTest::newRow("closed without an answer") << YesNoAnswer::Closed << false;
+    QTest::newRow("Non") << YesNoAnswer::No << true;
 }
 
 void QuizTest::replayUnlessTheAnswerIsNo()
 {
-    QFETCH(int, answer);
+    QFETCH(YesNoAnswer, answer);
     QFETCH(bool, exits);
     FakeQuizHost host;
     host.clockReadings = {100, 62'445, 70'000};

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ElementSurface.h"
+#include "LocalClockReading.h"
 #include "HelpButton.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
@@ -197,9 +198,16 @@ void TForm1::ShowNotice(const std::string &text)
     ::ShowNotice(fromQuiz(text));
 }
 
-TModalResult TForm1::AskYesNo(const std::string &text)
+YesNoAnswer TForm1::AskYesNo(const std::string &text)
 {
-    return ::AskYesNo(fromQuiz(text));
+    switch (::AskYesNo(fromQuiz(text))) {
+    case mrYes:
+        return YesNoAnswer::Yes;
+    case mrNo:
+        return YesNoAnswer::No;
+    default:
+        return YesNoAnswer::Closed;
+    }
 }
 
 // Only posted: the handler that asks runs on to its end, then the loop stops.

@@ -57,7 +57,7 @@ private:
     void ShowInfo(const std::string &text) override;
     void SetBanner(const std::string &text) override;
     void ShowNotice(const std::string &text) override;
-    TModalResult AskYesNo(const std::string &text) override;
+    YesNoAnswer AskYesNo(const std::string &text) override;
     void RequestExit() override;
 
     TForm2 *m_helpWindow = nullptr;

@@ -10,7 +10,7 @@
 // The three boxes the game talks through, all built by RunMessageBox: a small
 // modal window of our own with French captions whatever the desktop's language.
 
-using TModalResult = std::int32_t; // same type the game logic uses
+using TModalResult = std::int32_t;
 inline constexpr TModalResult mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7;
 
 enum class TMsgDlgType { mtInformation, mtConfirmation, mtCustom };
