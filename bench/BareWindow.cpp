@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "BoardLayout.h"
+
 namespace {
 
 class BareWindow : public QWidget
@@ -28,7 +30,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     BareWindow window;
     window.setWindowTitle(QStringLiteral("Ombrelis"));
-    window.resize(738, 539);
+    window.resize(BoardLayout::OuterWidth, BoardLayout::OuterHeight);
     window.show();
     return application.exec();
 }

@@ -14,7 +14,7 @@ class QuizHost
 public:
     virtual ~QuizHost() = default;
 
-    // Puts word n at left 48, top 25 × n + 15, for n = 1 to 5.
+    // Puts the words 1 to 5, in that order, in the board's word column.
     virtual void ReturnWordsToColumn() = 0;
     virtual LocalTime ReadLocalClock() = 0;
     virtual void ShowInfo(const std::string &text) = 0;

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "BoardLayout.h"
+
 // The book is built in three dimensions and photographed with a perspective
 // camera: the covers and the spine are thin boards, the pages fan out from the
 // spine between the covers. Faces are painted from the back to the front, lit
@@ -20,12 +22,18 @@
 
 namespace {
 
-constexpr QSize PictureSize(333, 250);
+constexpr QSize PictureSize(BoardLayout::Picture.width, BoardLayout::Picture.height);
 // Drawn at four times the size and then reduced, for smooth edges and text.
 constexpr int Oversampling = 4;
 
-// The centres of the board's dots, relative to the picture: each arrow's tail.
-constexpr QPointF DotCentres[] = {{84.5, 20.5}, {244.5, 52.5}, {244.5, 236.5}, {60.5, 228.5}, {28.5, 188.5}};
+// The centre of dot n's box on the board, relative to the picture: the tail of
+// the arrow to its part.
+QPointF dotCentre(int n)
+{
+    const BoardLayout::Box &dot = BoardLayout::Dots.at(n - 1);
+    return QPointF(dot.left - BoardLayout::Picture.left + dot.width / 2.0,
+                   dot.top - BoardLayout::Picture.top + dot.height / 2.0);
+}
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;
@@ -540,7 +548,7 @@ QImage drawBookPicture()
         BackCover.at(CoverWidth * 0.45, Board, Height * 0.55),                              // back cover
     };
     for (int dot = 0; dot < 5; ++dot)
-        paintArrow(p, DotCentres[dot] * Oversampling, camera.project(targets[dot]));
+        paintArrow(p, dotCentre(dot + 1) * Oversampling, camera.project(targets[dot]));
     p.end();
 
     return picture.scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

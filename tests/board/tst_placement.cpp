@@ -19,14 +19,6 @@ private slots:
     void elementNumber();
 };
 
-namespace {
-
-const QRect dots[] = {
-    {392, 32, 25, 25}, {552, 64, 25, 25}, {552, 248, 25, 25}, {368, 240, 25, 25}, {336, 200, 25, 25},
-};
-
-} // namespace
-
 void TestPlacement::layoutWidthsGiveTheTable_data()
 {
     QTest::addColumn<int>("width");
@@ -44,7 +36,7 @@ void TestPlacement::layoutWidthsGiveTheTable_data()
     };
     for (int word = 0; word < 5; ++word)
         for (int dot = 0; dot < 5; ++dot)
-            QTest::addRow("word %d on dot %d", word + 1, dot + 1) << widths[word] << dots[dot] << table[word][dot];
+            QTest::addRow("word %d on dot %d", word + 1, dot + 1) << widths[word] << layoutRect(BoardLayout::Dots.at(dot)) << table[word][dot];
 }
 
 void TestPlacement::layoutWidthsGiveTheTable()
@@ -84,13 +76,13 @@ void TestPlacement::installedWordsCoverTheirDotOnly()
     for (int word = 1; word <= 5; ++word) {
         const QSize size = board.word(word).boundsRect().size();
         for (int dot = 1; dot <= 5; ++dot) {
-            const QRect placed(centredOn(dots[dot - 1], size), size);
+            const QRect placed(centredOn(layoutRect(BoardLayout::Dots.at(dot - 1)), size), size);
             const QString where = QStringLiteral("word %1 (%2 x %3) on dot %4")
                                       .arg(word).arg(size.width()).arg(size.height()).arg(dot);
-            QVERIFY2(placed.contains(dots[dot - 1]), qPrintable(where));
+            QVERIFY2(placed.contains(layoutRect(BoardLayout::Dots.at(dot - 1))), qPrintable(where));
             for (int other = 1; other <= 5; ++other)
                 if (other != dot)
-                    QVERIFY2(!placed.intersects(dots[other - 1]), qPrintable(where));
+                    QVERIFY2(!placed.intersects(layoutRect(BoardLayout::Dots.at(other - 1))), qPrintable(where));
         }
     }
 }

@@ -7,9 +7,6 @@ HELP_TITLE="Ombrelis - Aide "
 LIME="#00FF00"
 RED="#FF0000"
 
-# Dot n's box is 25 × 25 at (DOT_LEFT[n], DOT_TOP[n]); word n belongs on dot n.
-DOT_LEFT=(0 392 552 552 368 336)
-DOT_TOP=(0 32 64 248 240 200)
 
 # A point of the board where nothing is drawn: the pointer rests there for
 # screenshots so that no button shows its hover look.
@@ -18,9 +15,15 @@ REST_Y=320
 
 BOARD=
 
-# board_start BINARY: starts the game and waits until its board is drawn.
+# board_start BINARY: reads the board's layout, which the build writes next to
+# the game (board-layout.sh: dot n's box is DOT_SIZE square at DOT_LEFT[n],
+# DOT_TOP[n], and so on), starts the game and waits until its board is drawn.
 board_start()
 {
+    local layout
+    layout=$(dirname "$1")/board-layout.sh
+    [ -f "$layout" ] || e2e_fail "no $layout: build the game first"
+    . "$layout"
     app_start "$1"
     BOARD=$(x_wait_window "$BOARD_TITLE" 30)
     x_wait_focus "$BOARD" 10
@@ -35,8 +38,9 @@ board_painted()
 }
 
 # Client points, "x y": a point inside word n in the word column, the centre of dot n.
-board_column_point() { echo "$((48 + 12)) $((25 * $1 + 28))"; }
-board_dot_centre() { echo "$((DOT_LEFT[$1] + 12)) $((DOT_TOP[$1] + 12))"; }
+board_word_top() { echo $((WORD_COLUMN_STEP * $1 + WORD_COLUMN_OFFSET)); }
+board_column_point() { echo "$((WORD_COLUMN_LEFT + 12)) $(($(board_word_top "$1") + 13))"; }
+board_dot_centre() { echo "$((DOT_LEFT[$1] + DOT_SIZE / 2)) $((DOT_TOP[$1] + DOT_SIZE / 2))"; }
 
 # board_hold_word_over_dot WORD DOT: presses on a word of the column and moves
 # it over a dot, the left button still down.
@@ -65,8 +69,17 @@ board_drag_from_dot()
     x_drag "$BOARD" "$fx" "$fy" "$tx" "$ty"
 }
 
-board_press_score() { x_click "$BOARD" $((504 + 68)) $((360 + 40)); }
-board_press_help() { x_click "$BOARD" $((24 + 56)) $((384 + 24)); }
+board_press_score() { x_click "$BOARD" $((SCORE_LEFT + SCORE_WIDTH / 2)) $((SCORE_TOP + SCORE_HEIGHT / 2)); }
+board_press_help()
+{
+    x_click "$BOARD" $((HELP_BUTTON_LEFT + HELP_BUTTON_WIDTH / 2)) $((HELP_BUTTON_TOP + HELP_BUTTON_HEIGHT / 2))
+}
+
+# "x y" where first-show centring puts the board's frame on the session's screen.
+board_centred_origin()
+{
+    echo "$(((E2E_SCREEN_WIDTH - BOARD_OUTER_WIDTH) / 2)) $(((E2E_SCREEN_HEIGHT - BOARD_OUTER_HEIGHT) / 2))"
+}
 
 # board_shot FILE: the screen, with the pointer at rest on the board.
 board_shot()
@@ -102,12 +115,12 @@ board_dot_is_covered()
 # Word n in the word column draws letters on the lime background there.
 board_word_in_column()
 {
-    [ "$(x_count_other_pixels "$1" $(board_rect 48 $((25 * $2 + 18)) 30 20) "$LIME")" -ge 10 ]
+    [ "$(x_count_other_pixels "$1" $(board_rect "$WORD_COLUMN_LEFT" $(($(board_word_top "$2") + 3)) 30 20) "$LIME")" -ge 10 ]
 }
 
 # Signatures of the whole drawn area of the board and of the attempt banner.
 board_signature() { x_region_signature "$1" $(board_rect 0 0 680 445); }
-banner_signature() { x_region_signature "$1" $(board_rect 216 392 260 49); }
+banner_signature() { x_region_signature "$1" $(board_rect "$BANNER_LEFT" "$BANNER_TOP" 260 49); }
 
 # The words in the column, every dot free.
 board_expect_fresh()

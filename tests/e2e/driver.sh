@@ -55,6 +55,9 @@ wait_until()
     done
 }
 
+E2E_SCREEN_WIDTH=1024
+E2E_SCREEN_HEIGHT=768
+
 # x_start [--wm]: a 1024 × 768 screen on a display number that the X server
 # picks itself, so that sessions can run side by side; with --wm, openbox on it.
 x_start()
@@ -67,7 +70,7 @@ x_start()
     export XDG_CONFIG_HOME=$e2e_work/config
     mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -nolisten tcp -noreset \
         3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
     wait_until 20 grep -qs '[0-9]' "$e2e_work/display" ||

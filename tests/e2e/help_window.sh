@@ -13,9 +13,9 @@ board_start "$1"
 
 # The frame is known only once the window manager has framed the window; the
 # board then puts its frame on the centred point.
-board_frame_centred() { [ "$(x_outer_origin "$BOARD")" = "143 114" ]; }
+board_frame_centred() { [ "$(x_outer_origin "$BOARD")" = "$(board_centred_origin)" ]; }
 wait_until 5 board_frame_centred ||
-    e2e_fail "the board's frame is at $(x_outer_origin "$BOARD"), expected 143 114"
+    e2e_fail "the board's frame is at $(x_outer_origin "$BOARD"), expected $(board_centred_origin)"
 
 board_press_help
 help=$(x_wait_window "$HELP_TITLE")

@@ -11,7 +11,8 @@ x_start
 board_start "$1"
 
 origin=$(x_client_origin "$BOARD")
-[ "$origin" = "143 114" ] || e2e_fail "the board's first place is $origin, expected 143 114"
+[ "$origin" = "$(board_centred_origin)" ] ||
+    e2e_fail "the board's first place is $origin, expected $(board_centred_origin)"
 
 shot=$e2e_work/start.png
 board_shot "$shot"

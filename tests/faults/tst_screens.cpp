@@ -59,7 +59,7 @@ QScrollArea &TestScreens::scrollArea(TForm1 &board)
 void TestScreens::smallScreenScrollsEveryElementIntoView()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    if (screen.width() >= 738 && screen.height() >= 539)
+    if (screen.width() >= BoardLayout::OuterWidth && screen.height() >= BoardLayout::OuterHeight)
         QSKIP("only on a screen smaller than the board");
 
     TForm1 board;
@@ -121,19 +121,18 @@ void TestScreens::storedLayoutOnEveryScreen()
 void TestScreens::verifyStoredLayout(TForm1 &board)
 {
     const QString where = QStringLiteral(" on %1 at ratio %2").arg(board.screen()->name()).arg(board.devicePixelRatioF());
-    const QRect dots[] = {{392, 32, 25, 25}, {552, 64, 25, 25}, {552, 248, 25, 25}, {368, 240, 25, 25}, {336, 200, 25, 25}};
     board.quiz().StartGame();
     for (int n = 1; n <= 5; ++n) {
-        QVERIFY2(board.dot(n).boundsRect() == dots[n - 1], qPrintable(QStringLiteral("dot %1").arg(n) + where));
+        QVERIFY2(board.dot(n).boundsRect() == layoutRect(BoardLayout::Dots.at(n - 1)), qPrintable(QStringLiteral("dot %1").arg(n) + where));
         QVERIFY2(board.word(n).boundsRect().topLeft() == TForm1::columnPosition(n),
                  qPrintable(QStringLiteral("word %1").arg(n) + where));
     }
-    QCOMPARE(board.banner().boundsRect().topLeft(), QPoint(216, 392));
-    QCOMPARE(board.scoreButton().geometry(), QRect(504, 360, 137, 81));
-    QCOMPARE(board.helpButton().geometry(), QRect(24, 384, 113, 49));
+    QCOMPARE(board.banner().boundsRect().topLeft(), QPoint(BoardLayout::BannerLeft, BoardLayout::BannerTop));
+    QCOMPARE(board.scoreButton().geometry(), layoutRect(BoardLayout::ScoreButton));
+    QCOMPARE(board.helpButton().geometry(), layoutRect(BoardLayout::HelpButton));
     const TElement *picture = board.surface().findElement(QStringLiteral("Image1"));
     QVERIFY(picture);
-    QCOMPARE(picture->boundsRect(), QRect(320, 24, 333, 250));
+    QCOMPARE(picture->boundsRect(), layoutRect(BoardLayout::Picture));
 
     // Hit-testing follows: the word lands centred on the dot it is dropped on.
     dropOnDot(board, 2, 2);

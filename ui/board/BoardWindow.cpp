@@ -5,10 +5,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "BoardLayout.h"
 #include "ElementSurface.h"
-#include "LocalClockReading.h"
 #include "HelpButton.h"
 #include "HelpWindow.h"
+#include "LocalClockReading.h"
 #include "MessageBox.h"
 #include "Placement.h"
 #include "TElement.h"
@@ -26,18 +27,9 @@ TFont comicFont(int pixels, bool underline = false, TColor colour = clBlack)
     return font;
 }
 
-// The dots' boxes, in creation order.
-const QRect dotBoxes[] = {
-    {392, 32, 25, 25}, {552, 64, 25, 25}, {552, 248, 25, 25}, {368, 240, 25, 25}, {336, 200, 25, 25},
-};
-
-// The words, with the column places the stored layout gives them; every game
-// starts by moving them to the word column, so these places are never seen.
 const char *const wordCaptions[] = {
     "Tranche", "Page de présentation", "Première de couverture", "Dos", "Quatrième de couverture",
 };
-constexpr int storedWordLeft = 24;
-constexpr int storedWordTop[] = {184, 208, 232, 256, 280};
 
 QString fromQuiz(const std::string &text)
 {
@@ -47,21 +39,21 @@ QString fromQuiz(const std::string &text)
 } // namespace
 
 TForm1::TForm1()
-    : TForm(QStringLiteral("Ombrelis"), QSize(738, 539), clLime)
+    : TForm(QStringLiteral("Ombrelis"), QSize(BoardLayout::OuterWidth, BoardLayout::OuterHeight), clLime)
     , m_quiz(*this)
 {
     setObjectName(QStringLiteral("Form1"));
     ElementSurface &board = surface();
 
     auto &picture = board.add<TImage>(QStringLiteral("Image1"));
-    picture.moveTo({320, 24});
+    picture.moveTo(layoutRect(BoardLayout::Picture).topLeft());
     picture.setAutoSize(true);
     picture.setPicture(QImage(QStringLiteral(":/ombrelis/book.png")));
     picture.setAccessibleName(QStringLiteral("livre"));
 
     for (int n = 1; n <= 5; ++n) {
         auto &dot = board.add<TShape>(QStringLiteral("Shape%1").arg(n));
-        dot.setBounds(dotBoxes[n - 1]);
+        dot.setBounds(layoutRect(BoardLayout::Dots.at(n - 1)));
         dot.setShape(TShape::stCircle);
         dot.setPenColor(clRed);
         dot.setBrushColor(clRed);
@@ -75,7 +67,9 @@ TForm1::TForm1()
         auto &word = board.add<TLabel>(QStringLiteral("Label%1").arg(n));
         word.setFont(comicFont(19));
         word.setTransparent(true);
-        word.moveTo({storedWordLeft, storedWordTop[n - 1]});
+        // Every game starts by moving the words to the word column, so the
+        // stored places are never seen.
+        word.moveTo({BoardLayout::StoredWordLeft, BoardLayout::StoredWordTops.at(n - 1)});
         word.setCaption(QString::fromUtf8(wordCaptions[n - 1]));
         m_words[n - 1] = &word;
     }
@@ -83,18 +77,18 @@ TForm1::TForm1()
     m_banner = &board.add<TLabel>(QStringLiteral("Label6"));
     m_banner->setFont(comicFont(35, true));
     m_banner->setTransparent(true);
-    m_banner->moveTo({216, 392});
+    m_banner->moveTo({BoardLayout::BannerLeft, BoardLayout::BannerTop});
     m_banner->setCaption(QStringLiteral("Premier essai"));
 
     Button1 = new QPushButton(QStringLiteral("SCORE"), &board);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(504, 360, 137, 81);
+    Button1->setGeometry(layoutRect(BoardLayout::ScoreButton));
     Button1->setFont(makeQFont(comicFont(32, false, clWindowText)));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     BitBtn1 = new HelpButton(QStringLiteral("&Aide"), &board);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(24, 384, 113, 49);
+    BitBtn1->setGeometry(layoutRect(BoardLayout::HelpButton));
     BitBtn1->setFont(makeQFont(comicFont(16, false, clWindowText)));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "BoardLayout.h"
 #include "Quiz.h"
 #include "QuizHost.h"
 #include "TForm.h"
@@ -13,6 +14,12 @@ class TForm2;
 class TImage;
 class TLabel;
 class TShape;
+
+// A box of the board's layout as Qt has it.
+inline QRect layoutRect(const BoardLayout::Box &box)
+{
+    return QRect(box.left, box.top, box.width, box.height);
+}
 
 // The board: the book picture with its five dots, the five words, the attempt
 // banner, SCORE and the help button. It connects the quiz to the screen: its
@@ -37,7 +44,10 @@ public:
     WordDrag &drag() const { return *m_drag; }
 
     // Where the words stand at the start of every game.
-    static QPoint columnPosition(int wordNumber) { return {48, 25 * wordNumber + 15}; }
+    static QPoint columnPosition(int wordNumber)
+    {
+        return {BoardLayout::WordColumnLeft, BoardLayout::wordColumnTop(wordNumber)};
+    }
 
 protected:
     void FormShow() override;
