@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "BoardDriver.h"
-#include "OmbrelisAssets.h"
 
 // What assistive technology reads of the board: every drawn element as an
 // object with its kind, a French name and its place on the screen, the
@@ -53,7 +52,6 @@ QRect onScreen(const TForm1 &board, const TElement &element)
 
 void TestBoardAccessibility::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
     QCoreApplication::setApplicationName(QStringLiteral("Ombrelis"));
 }

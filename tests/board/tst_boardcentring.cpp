@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "BoardDriver.h"
-#include "OmbrelisAssets.h"
 
 // The board's first show centres its outer frame on the primary screen. CTest
 // runs this test once per screen size (see CMakeLists.txt); the expected
@@ -18,7 +17,6 @@ private slots:
 
 void TestBoardCentring::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
 }
 

@@ -5,12 +5,11 @@
 #include <QTest>
 
 #include "BoardDriver.h"
-#include "HelpWindow.h"
-#include "OmbrelisAssets.h"
+#include "ProgramWindows.h"
 
-// Whole games on the real board with the real quiz and the real boxes, the
-// boxes answered through their windows; and the board's window behaviour:
-// minimising with the help window, and closing.
+// Whole games on the program's windows, as the application builds them, with
+// the real quiz and the real boxes answered through their windows; and the
+// windows' behaviour: minimising the board with the help window, and closing.
 class TestBoardGame : public QObject
 {
     Q_OBJECT
@@ -28,12 +27,12 @@ private slots:
     void closingTheBoardEndsTheProgram();
 
 private:
-    TForm1 &board() { return *m_board; }
+    TForm1 &board() { return m_windows->board(); }
+    TForm2 &help() { return m_windows->help(); }
     void clickScore();
     void verifyNewGame();
 
-    std::unique_ptr<TForm1> m_board;
-    std::unique_ptr<TForm2> m_help;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 namespace {
@@ -47,23 +46,19 @@ QString text(const char *utf8)
 
 void TestBoardGame::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
     QCoreApplication::setApplicationName(QStringLiteral("Ombrelis"));
 }
 
 void TestBoardGame::init()
 {
-    m_board = std::make_unique<TForm1>();
-    m_help = std::make_unique<TForm2>();
-    m_board->setHelpWindow(m_help.get());
-    QVERIFY(showBoard(*m_board));
+    m_windows = std::make_unique<ProgramWindows>();
+    QVERIFY(showBoard(board()));
 }
 
 void TestBoardGame::cleanup()
 {
-    m_board.reset();
-    m_help.reset();
+    m_windows.reset();
 }
 
 void TestBoardGame::clickScore()
@@ -164,7 +159,7 @@ void TestBoardGame::nothingReachesTheGameWhileABoxIsOpen()
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
     QPushButton &score = board().scoreButton();
-    QPushButton &help = board().helpButton();
+    QPushButton &helpButton = board().helpButton();
 
     bool stillTheFirstBox = false;
     bool buttonsDisabled = false;
@@ -174,8 +169,8 @@ void TestBoardGame::nothingReachesTheGameWhileABoxIsOpen()
         if (!box || !box->isVisible() || !box->windowHandle())
             return;
         whileOpen.stop();
-        buttonsDisabled = !score.isEnabled() && !help.isEnabled() && !board().isEnabled();
-        for (QPushButton *button : {&score, &help}) {
+        buttonsDisabled = !score.isEnabled() && !helpButton.isEnabled() && !board().isEnabled();
+        for (QPushButton *button : {&score, &helpButton}) {
             pressAccessibly(*button);
             button->click();
         }
@@ -188,19 +183,19 @@ void TestBoardGame::nothingReachesTheGameWhileABoxIsOpen()
 
     QVERIFY(buttonsDisabled);
     QVERIFY(stillTheFirstBox);
-    QVERIFY(!m_help->isVisible());
+    QVERIFY(!help().isVisible());
     QCOMPARE(board().quiz().attemptNumber(), 2);
     QCOMPARE(board().banner().caption(), text("Deuxième essai"));
 
     // Once the box is closed, both work again, and the focus is back on SCORE.
-    QVERIFY(score.isEnabled() && help.isEnabled());
+    QVERIFY(score.isEnabled() && helpButton.isEnabled());
     QTRY_COMPARE(QApplication::focusWidget(), &score);
     BoxAnswerer box({Qt::Key_Return});
     pressAccessibly(score);
     QTRY_VERIFY(box.allAnswered());
     QTRY_COMPARE(board().banner().caption(), text("Troisième essai"));
-    pressAccessibly(help);
-    QTRY_VERIFY(m_help->isVisible());
+    pressAccessibly(helpButton);
+    QTRY_VERIFY(help().isVisible());
 }
 
 void TestBoardGame::minimisingTakesTheHelpWindowAlong()
@@ -212,33 +207,33 @@ void TestBoardGame::minimisingTakesTheHelpWindowAlong()
     QPushButton &helpButton = board().helpButton();
     QTest::mouseClick(board().windowHandle(), Qt::LeftButton, {},
                       helpButton.mapTo(&board(), helpButton.rect().center()));
-    QVERIFY(m_help->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(m_help.get()));
-    const QPoint helpPlace = m_help->pos();
+    QVERIFY(help().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&help()));
+    const QPoint helpPlace = help().pos();
 
     board().showMinimized();
     QVERIFY(board().isMinimized());
-    QVERIFY(!m_help->isVisible());
+    QVERIFY(!help().isVisible());
 
     board().showNormal();
     QVERIFY(!board().isMinimized());
-    QVERIFY(m_help->isVisible());
-    QCOMPARE(m_help->pos(), helpPlace);
+    QVERIFY(help().isVisible());
+    QCOMPARE(help().pos(), helpPlace);
     // No new show: the game goes on as it was.
     QCOMPARE(board().quiz().startTime(), start);
     QCOMPARE(board().word(4).boundsRect(), word);
     QCOMPARE(board().quiz().answer(4), 4);
 
     // A help window the player had closed stays closed.
-    m_help->close();
+    help().close();
     board().showMinimized();
     board().showNormal();
-    QVERIFY(!m_help->isVisible());
+    QVERIFY(!help().isVisible());
 }
 
 void TestBoardGame::closingTheBoardEndsTheProgram()
 {
-    QTimer::singleShot(0, this, [this] { m_board->windowHandle()->close(); });
+    QTimer::singleShot(0, this, [this] { board().windowHandle()->close(); });
     QCOMPARE(runEventLoop(), 0);
 }
 

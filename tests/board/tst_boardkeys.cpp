@@ -5,8 +5,6 @@
 #include <QTest>
 
 #include "BoardDriver.h"
-#include "HelpWindow.h"
-#include "OmbrelisAssets.h"
 
 // The board's keyboard, sent through its window: moving the focus between the
 // two buttons, clicking them, the help button's letter, and the keys that do
@@ -27,27 +25,22 @@ private slots:
 
 private:
     std::unique_ptr<TForm1> m_board;
-    std::unique_ptr<TForm2> m_help;
 };
 
 void TestBoardKeys::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
 }
 
 void TestBoardKeys::init()
 {
     m_board = std::make_unique<TForm1>();
-    m_help = std::make_unique<TForm2>();
-    m_board->setHelpWindow(m_help.get());
     QVERIFY(showBoard(*m_board));
 }
 
 void TestBoardKeys::cleanup()
 {
     m_board.reset();
-    m_help.reset();
 }
 
 void TestBoardKeys::keys_data()
@@ -100,13 +93,14 @@ void TestBoardKeys::keys()
     start->setFocus();
     QCOMPARE(QApplication::focusWidget(), start);
     QSignalSpy scoreClicks(score, &QPushButton::clicked);
+    QSignalSpy helpRequests(m_board.get(), &TForm1::helpRequested);
 
     QTest::keyClick(m_board->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (helpOpens)
-        QTRY_VERIFY(m_help->isVisible()); // the Alt mnemonic clicks a moment later, as it shows the button down
+        QTRY_COMPARE(helpRequests.count(), 1); // the Alt mnemonic clicks a moment later, as it shows the button down
     QApplication::processEvents();
 
-    QCOMPARE(m_help->isVisible(), helpOpens);
+    QCOMPARE(helpRequests.count(), helpOpens ? 1 : 0);
     QCOMPARE(scoreClicks.count(), 0);
     if (!helpOpens)
         QCOMPARE(QApplication::focusWidget(), focusMoves ? other : start);

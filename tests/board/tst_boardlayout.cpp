@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "BoardDriver.h"
-#include "OmbrelisAssets.h"
 #include "TFont.h"
 
 // The board as built and first shown: its elements, their order and places,
@@ -70,7 +69,6 @@ QRect boxOf(const TForm1 &board, const QString &name)
 
 void TestBoardLayout::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
 }
 

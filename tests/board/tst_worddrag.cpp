@@ -7,7 +7,6 @@
 #include "BoardDriver.h"
 #include "CancelMode.h"
 #include "HelpWindow.h"
-#include "OmbrelisAssets.h"
 #include "Placement.h"
 #include "SurfaceProbe.h"
 
@@ -51,7 +50,6 @@ private:
 
 void TestWordDrag::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
 }
 
@@ -236,7 +234,6 @@ void TestWordDrag::refusedTargets()
 void TestWordDrag::helpWindowOverADotRefuses()
 {
     TForm2 help;
-    board().setHelpWindow(&help);
     help.showHelp();
     const QPoint dot = centreOf(board().dot(4));
     help.move(board().surface().mapToGlobal(dot) - QPoint(50, 50));
@@ -249,7 +246,6 @@ void TestWordDrag::helpWindowOverADotRefuses()
     releaseAt(board(), dot);
     verifyIdle();
     verifyNothingRecorded();
-    board().setHelpWindow(nullptr);
 }
 
 void TestWordDrag::escapeCancelsAndIsUsedUp()

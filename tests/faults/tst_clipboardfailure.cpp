@@ -7,7 +7,6 @@
 #include "BoxDriver.h"
 #include "ClipboardWriter.h"
 #include "MessageForm.h"
-#include "OmbrelisAssets.h"
 
 // Ctrl+C in a box of the game while the clipboard cannot be written: the
 // error box reports it over the box, and the box, then the game, go on.
@@ -76,7 +75,6 @@ void clickScore(TForm1 &board)
 
 void TestClipboardFailure::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
     QCoreApplication::setApplicationName(QStringLiteral("Ombrelis"));
 }

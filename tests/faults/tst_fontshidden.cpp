@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "BoardDriver.h"
-#include "OmbrelisAssets.h"
 #include "TFont.h"
 
 // The board on a desktop without the handwriting face: CTest runs this test
@@ -22,7 +21,6 @@ private slots:
 
 void TestFontsHidden::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
 }
 

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "BoardDriver.h"
-#include "OmbrelisAssets.h"
 #include "Placement.h"
 
 // The board on screens unlike the one it was laid out for. CTest runs this
@@ -45,7 +44,6 @@ QList<QPair<QString, QRect>> everything(const TForm1 &board)
 
 void TestScreens::initTestCase()
 {
-    initOmbrelisAssets();
     quietOffscreenNotes();
 }
 

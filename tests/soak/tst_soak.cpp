@@ -5,7 +5,7 @@
 #include "BoardInvariants.h"
 #include "BoxResponder.h"
 #include "Dice.h"
-#include "HelpWindow.h"
+#include "ProgramWindows.h"
 #include "OmbrelisApplication.h"
 #include "RandomPlayer.h"
 
@@ -63,9 +63,9 @@ void TestSoak::randomSession()
 
     Dice dice(seed);
     ActionLog log;
-    TForm1 board;
-    TForm2 help;
-    board.setHelpWindow(&help);
+    ProgramWindows windows;
+    TForm1 &board = windows.board();
+    TForm2 &help = windows.help();
     QVERIFY(showBoard(board));
     BoxResponder boxes(dice, log);
     RandomPlayer player(board, help, dice, log);

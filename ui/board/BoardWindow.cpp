@@ -8,9 +8,9 @@
 #include "BoardLayout.h"
 #include "ElementSurface.h"
 #include "HelpButton.h"
-#include "HelpWindow.h"
 #include "LocalClockReading.h"
 #include "MessageBox.h"
+#include "OmbrelisAssets.h"
 #include "Placement.h"
 #include "TElement.h"
 #include "WordDrag.h"
@@ -48,6 +48,7 @@ TForm1::TForm1()
     auto &picture = board.add<TImage>(QStringLiteral("Image1"));
     picture.moveTo(layoutRect(BoardLayout::Picture).topLeft());
     picture.setAutoSize(true);
+    initOmbrelisAssets();
     picture.setPicture(QImage(QStringLiteral(":/ombrelis/book.png")));
     picture.setAccessibleName(QStringLiteral("livre"));
 
@@ -134,8 +135,7 @@ void TForm1::Button1Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (m_helpWindow)
-        m_helpWindow->showHelp();
+    emit helpRequested();
 }
 
 void TForm1::Shape1DragOver(const DropTarget &, TLabel &, QPoint, TDragState, bool &accept)
@@ -216,23 +216,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     event->accept();
     RequestExit();
-}
-
-// Minimising the board takes the help window with it; restoring brings it back.
-void TForm1::changeEvent(QEvent *event)
-{
-    TForm::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (!m_helpWindow)
-        return;
-    if (isMinimized() && m_helpWindow->isVisible()) {
-        m_helpHiddenWithBoard = true;
-        m_helpWindow->hide();
-    } else if (!isMinimized() && m_helpHiddenWithBoard) {
-        m_helpHiddenWithBoard = false;
-        m_helpWindow->show();
-    }
 }
 
 // The keys of the two buttons: arrows move the focus round, Enter clicks at

@@ -10,7 +10,6 @@
 
 class QPushButton;
 class HelpButton;
-class TForm2;
 class TImage;
 class TLabel;
 class TShape;
@@ -32,9 +31,6 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // The help button shows this window; the application builds it after the board.
-    void setHelpWindow(TForm2 *helpWindow) { m_helpWindow = helpWindow; }
-
     Quiz &quiz() { return m_quiz; }
     TLabel &word(int number) const { return *m_words.at(number - 1); }
     TShape &dot(int number) const { return *m_dots.at(number - 1); }
@@ -49,10 +45,13 @@ public:
         return {BoardLayout::WordColumnLeft, BoardLayout::wordColumnTop(wordNumber)};
     }
 
+signals:
+    // The help button was pressed: the help window is the application's to show.
+    void helpRequested();
+
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -70,7 +69,6 @@ private:
     YesNoAnswer AskYesNo(const std::string &text) override;
     void RequestExit() override;
 
-    TForm2 *m_helpWindow = nullptr;
     Quiz m_quiz;
     std::array<TShape *, 5> m_dots{};
     std::array<TLabel *, 5> m_words{};
@@ -78,5 +76,4 @@ private:
     QPushButton *Button1 = nullptr;
     HelpButton *BitBtn1 = nullptr;
     WordDrag *m_drag = nullptr;
-    bool m_helpHiddenWithBoard = false;
 };
