@@ -1,10 +1,9 @@
 #include "TaskbarEntry.h"
 
-#include <QWidget>
-
-#ifdef OMBRELIS_X11
 #include <array>
 #include <cstdint>
+
+#include <QWidget>
 
 #include "X11Connection.h"
 
@@ -22,11 +21,3 @@ void leaveOutOfTaskbar(QWidget &window)
                         states.data());
     xcb_flush(connection);
 }
-
-#else
-
-void leaveOutOfTaskbar(QWidget &)
-{
-}
-
-#endif

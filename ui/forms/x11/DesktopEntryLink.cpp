@@ -1,15 +1,9 @@
 #include "DesktopEntryLink.h"
 
+#include <cstdint>
+
 #include <QGuiApplication>
 #include <QWidget>
-
-QByteArray launchStartupId()
-{
-    return qgetenv("DESKTOP_STARTUP_ID");
-}
-
-#ifdef OMBRELIS_X11
-#include <cstdint>
 
 #include "X11Connection.h"
 
@@ -36,11 +30,3 @@ void linkToDesktopEntry(QWidget &window, const QByteArray &startupId)
         setUtf8Property(connection, id, "_NET_STARTUP_ID", startupId);
     xcb_flush(connection);
 }
-
-#else
-
-void linkToDesktopEntry(QWidget &, const QByteArray &)
-{
-}
-
-#endif

@@ -15,4 +15,7 @@ void linkToDesktopEntry(QWidget &window, const QByteArray &startupId);
 // The id a launcher hands over in DESKTOP_STARTUP_ID. Qt takes that variable
 // out of the environment when it connects to the display, so this must be read
 // before the application object exists.
-QByteArray launchStartupId();
+inline QByteArray launchStartupId()
+{
+    return qgetenv("DESKTOP_STARTUP_ID");
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-#ifdef OMBRELIS_X11
 #include <xcb/xcb.h>
 
 // The program's connection to the X server, or none when the program runs on
@@ -9,4 +8,3 @@ xcb_connection_t *x11Connection();
 
 // The atom of that name, made if the server does not know it yet; none on failure.
 xcb_atom_t x11Atom(xcb_connection_t *connection, const char *name);
-#endif

@@ -1,6 +1,5 @@
 #include "X11Connection.h"
 
-#ifdef OMBRELIS_X11
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,4 +22,3 @@ xcb_atom_t x11Atom(xcb_connection_t *connection, const char *name)
     std::free(reply);
     return found;
 }
-#endif

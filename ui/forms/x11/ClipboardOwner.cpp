@@ -1,22 +1,21 @@
 #include "ClipboardOwner.h"
 
+#include <cstdlib>
+
 #include <QClipboard>
 #include <QGuiApplication>
 
-#ifdef OMBRELIS_X11
-#include <cstdlib>
-#include <optional>
-
 #include "X11Connection.h"
 
-namespace {
-
 // A window of ours carries our connection's resource-id base in its id.
-std::optional<bool> heldByThisConnection()
+bool clipboardHeldHere()
 {
     xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return std::nullopt;
+    if (!connection) {
+        // Wayland or offscreen: there Qt's word is all there is.
+        const QClipboard *clipboard = QGuiApplication::clipboard();
+        return clipboard && clipboard->ownsClipboard();
+    }
     const xcb_atom_t clipboard = x11Atom(connection, "CLIPBOARD");
     xcb_get_selection_owner_reply_t *reply =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr);
@@ -24,17 +23,4 @@ std::optional<bool> heldByThisConnection()
     std::free(reply);
     const xcb_setup_t *setup = xcb_get_setup(connection);
     return owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
-}
-
-} // namespace
-#endif
-
-bool clipboardHeldHere()
-{
-#ifdef OMBRELIS_X11
-    if (const std::optional<bool> held = heldByThisConnection())
-        return *held;
-#endif
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard && clipboard->ownsClipboard();
 }
