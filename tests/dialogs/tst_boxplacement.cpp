@@ -67,7 +67,7 @@ void TestBoxPlacement::boxFollowsTheActiveWindow()
         frame = form->frameGeometry();
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    AskYesNo(QStringLiteral("Recommencer ?"));
+    Boxes::AskYesNo(QStringLiteral("Recommencer ?"));
     // The wrap width always comes from the primary screen, the place from the target one.
     QCOMPARE(frame.topLeft(), centredTopLeft(screenNamed(expectedScreen)->geometry(), frame.size()));
 }

@@ -27,12 +27,12 @@ TModalResult openBox(Box box, const QString &text)
 {
     switch (box) {
     case Box::Confirmation:
-        return AskYesNo(text);
+        return Boxes::AskYesNo(text);
     case Box::Information:
-        ShowInfo(text);
+        Boxes::ShowInfo(text);
         return 0;
     case Box::Notice:
-        ShowNotice(text);
+        Boxes::ShowNotice(text);
         return 0;
     }
     return 0;
@@ -42,11 +42,11 @@ TModalResult runBox(Box box, const QString &text)
 {
     switch (box) {
     case Box::Confirmation:
-        return RunMessageBox(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbNo, TMsgDlgBtn::mbYes});
+        return Boxes::RunMessageBox(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbNo, TMsgDlgBtn::mbYes});
     case Box::Information:
-        return RunMessageBox(text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        return Boxes::RunMessageBox(text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     case Box::Notice:
-        return RunMessageBox(text, TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK});
+        return Boxes::RunMessageBox(text, TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK});
     }
     return 0;
 }
@@ -211,7 +211,7 @@ void TestMessageBox::buttonsStandInKindOrder()
             leftToRight << button->objectName();
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
     });
-    QCOMPARE(RunMessageBox(QStringLiteral("?"), TMsgDlgType::mtCustom,
+    QCOMPARE(Boxes::RunMessageBox(QStringLiteral("?"), TMsgDlgType::mtCustom,
                            {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbYes}),
              mrNo);
     QCOMPARE(leftToRight, (QStringList{"Yes", "No", "OK"}));
@@ -289,7 +289,7 @@ void TestMessageBox::boxIsCentredFixedAndFramedForADialog()
         QCOMPARE(frame.topLeft(), centredTopLeft(screen, frame.size()));
         form->windowHandle()->close();
     });
-    AskYesNo(QStringLiteral("Recommencer ?"));
+    Boxes::AskYesNo(QStringLiteral("Recommencer ?"));
 }
 
 void TestMessageBox::twoLineTextSetsTheWidth()
@@ -305,7 +305,7 @@ void TestMessageBox::twoLineTextSetsTheWidth()
         QCOMPARE(form->width(), message->width() + 2 * units.horizontalMargin);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    ShowNotice(QStringLiteral("Tu as mis :\n") + longer);
+    Boxes::ShowNotice(QStringLiteral("Tu as mis :\n") + longer);
 }
 
 void TestMessageBox::shortTextFollowsTheButtonRow()
@@ -321,7 +321,7 @@ void TestMessageBox::shortTextFollowsTheButtonRow()
         QCOMPARE(form->width(), no->geometry().right() + 1 + units.horizontalMargin);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    QCOMPARE(AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
+    QCOMPARE(Boxes::AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
 }
 
 void TestMessageBox::copyText_data()
@@ -369,7 +369,7 @@ void TestMessageBox::ctrlShiftCCopiesNothing()
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    QCOMPARE(AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
+    QCOMPARE(Boxes::AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
     QCOMPARE(writes, 0);
 }
 
@@ -390,7 +390,7 @@ void TestMessageBox::clipboardFailureIsReportedAndBoxGoesOn()
         QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    QCOMPARE(AskYesNo(QStringLiteral("Recommencer ?")), mrNo);
+    QCOMPARE(Boxes::AskYesNo(QStringLiteral("Recommencer ?")), mrNo);
     QCOMPARE(errorText, QStringLiteral("Impossible d'ouvrir le Presse-papiers."));
     QCOMPARE(errorCaption, QStringLiteral("Ombrelis"));
     QCOMPARE(errorIcon, QMessageBox::Critical);
@@ -526,7 +526,7 @@ void TestMessageBox::otherWindowsTakeNoInputButPaint()
         paintsWhileOpen = canvas->paints - before;
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    QCOMPARE(AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
+    QCOMPARE(Boxes::AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
     QCOMPARE(clicks, 0);
     QCOMPARE(edit->text(), QString());
     QVERIFY(disabledWhileOpen);
@@ -554,7 +554,7 @@ void TestMessageBox::overrideCursorsLiftedAndRestored()
         liftedWhileOpen = QApplication::overrideCursor() == nullptr;
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    ShowInfo(QStringLiteral("Tout juste ! Bravo !"));
+    Boxes::ShowInfo(QStringLiteral("Tout juste ! Bravo !"));
     QVERIFY(liftedWhileOpen);
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
@@ -581,7 +581,7 @@ void TestMessageBox::cancelMouseModeReachesTheGrabber()
         grabberWhileOpen = QWidget::mouseGrabber();
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
-    ShowNotice(QStringLiteral("Ta note est de : 20/20"));
+    Boxes::ShowNotice(QStringLiteral("Ta note est de : 20/20"));
     QCOMPARE(grabber.cancels, 1);
     QCOMPARE(grabberWhileOpen, nullptr);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
@@ -592,7 +592,7 @@ void TestMessageBox::applicationQuitGivesCancel()
     TModalResult result = 0;
     QTimer::singleShot(0, [&result] {
         onNextBox<TMessageForm>([](TMessageForm *) { QCoreApplication::quit(); });
-        result = AskYesNo(QStringLiteral("Recommencer ?"));
+        result = Boxes::AskYesNo(QStringLiteral("Recommencer ?"));
     });
     QCoreApplication::exec();
     QCOMPARE(result, mrCancel);

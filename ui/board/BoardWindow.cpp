@@ -104,9 +104,9 @@ TForm1::TForm1()
     for (TLabel *word : m_words)
         m_drag->setDraggable(*word);
     for (TShape *dot : m_dots)
-        m_drag->bindDragOver(*dot, [this](auto &&...args) { Shape1DragOver(args...); });
-    m_drag->bindDragOver(picture, [this](auto &&...args) { FormDragOver(args...); });
-    m_drag->bindDragOver(*this, [this](auto &&...args) { FormDragOver(args...); });
+        m_drag->bindDragOver(*dot, Shape1DragOver);
+    m_drag->bindDragOver(picture, FormDragOver);
+    m_drag->bindDragOver(*this, FormDragOver);
     m_drag->setEndDragHandler([this](TLabel &word, const DropTarget &target) { Label1EndDrag(word, target); });
 }
 
@@ -136,16 +136,6 @@ void TForm1::Button1Click()
 void TForm1::BitBtn1Click()
 {
     emit helpRequested();
-}
-
-void TForm1::Shape1DragOver(const DropTarget &, TLabel &, QPoint, TDragState, bool &accept)
-{
-    accept = true;
-}
-
-void TForm1::FormDragOver(const DropTarget &, TLabel &, QPoint, TDragState, bool &accept)
-{
-    accept = false;
 }
 
 // Centres the word on the dot and records it. A target that is not a numbered
@@ -179,7 +169,7 @@ LocalTime TForm1::ReadLocalClock()
 
 void TForm1::ShowInfo(const std::string &text)
 {
-    ::ShowInfo(fromQuiz(text));
+    Boxes::ShowInfo(fromQuiz(text));
 }
 
 void TForm1::SetBanner(const std::string &text)
@@ -189,12 +179,12 @@ void TForm1::SetBanner(const std::string &text)
 
 void TForm1::ShowNotice(const std::string &text)
 {
-    ::ShowNotice(fromQuiz(text));
+    Boxes::ShowNotice(fromQuiz(text));
 }
 
 YesNoAnswer TForm1::AskYesNo(const std::string &text)
 {
-    switch (::AskYesNo(fromQuiz(text))) {
+    switch (Boxes::AskYesNo(fromQuiz(text))) {
     case mrYes:
         return YesNoAnswer::Yes;
     case mrNo:

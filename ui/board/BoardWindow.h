@@ -57,8 +57,9 @@ protected:
 private:
     void Button1Click();
     void BitBtn1Click();
-    void Shape1DragOver(const DropTarget &sender, TLabel &source, QPoint at, TDragState state, bool &accept);
-    void FormDragOver(const DropTarget &sender, TLabel &source, QPoint at, TDragState state, bool &accept);
+    // Whether a word may be dropped: on a dot, yes; on the picture or the window, no.
+    static bool Shape1DragOver() { return true; }
+    static bool FormDragOver() { return false; }
     void Label1EndDrag(TLabel &word, const DropTarget &target);
 
     void ReturnWordsToColumn() override;

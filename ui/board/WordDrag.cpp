@@ -30,12 +30,12 @@ void WordDrag::setDraggable(TLabel &word)
 
 void WordDrag::bindDragOver(const TElement &element, DragOverHandler handler)
 {
-    m_dragOver.emplace(&element, std::move(handler));
+    m_elementDragOver.emplace(&element, std::move(handler));
 }
 
 void WordDrag::bindDragOver(const QWidget &window, DragOverHandler handler)
 {
-    m_dragOver.emplace(&window, std::move(handler));
+    m_windowDragOver.emplace(&window, std::move(handler));
 }
 
 DropTarget WordDrag::targetAt(QPoint globalPos)
@@ -55,27 +55,14 @@ DropTarget WordDrag::targetAt(QPoint globalPos)
     return target;
 }
 
-const WordDrag::DragOverHandler *WordDrag::handlerFor(const DropTarget &target) const
+bool WordDrag::accepts(const DropTarget &target) const
 {
-    const void *key = target.element ? static_cast<const void *>(target.element)
-                                     : static_cast<const void *>(target.widget);
-    const auto found = m_dragOver.constFind(key);
-    return found == m_dragOver.constEnd() ? nullptr : &*found;
-}
-
-// A target without a handler refuses; one with a handler is offered the word
-// as accepted, and the handler may change that.
-bool WordDrag::ask(const DropTarget &target, QPoint globalPos, TDragState state)
-{
-    const DragOverHandler *handler = target.isNone() ? nullptr : handlerFor(target);
-    if (!handler)
-        return false;
-    QPoint at = target.widget->mapFromGlobal(globalPos);
-    if (target.element)
-        at = m_board.mapFromGlobal(globalPos) - target.element->boundsRect().topLeft();
-    bool accept = true;
-    (*handler)(target, *m_word, at, state, accept);
-    return accept;
+    if (target.element) {
+        const auto found = m_elementDragOver.constFind(target.element);
+        return found != m_elementDragOver.constEnd() && (*found)();
+    }
+    const auto found = m_windowDragOver.constFind(target.widget);
+    return found != m_windowDragOver.constEnd() && (*found)();
 }
 
 void WordDrag::start(TLabel &word, QPoint globalPos)
@@ -92,14 +79,8 @@ void WordDrag::start(TLabel &word, QPoint globalPos)
 
 void WordDrag::follow(QPoint globalPos)
 {
-    m_lastPos = globalPos;
-    const DropTarget now = targetAt(globalPos);
-    if (!(now == m_target)) {
-        ask(m_target, globalPos, TDragState::dsDragLeave);
-        ask(now, globalPos, TDragState::dsDragEnter);
-        m_target = now;
-    }
-    const bool accepting = ask(m_target, globalPos, TDragState::dsDragMove);
+    m_target = targetAt(globalPos);
+    const bool accepting = accepts(m_target);
     // Changing the cursor only when the answer changes keeps a motion over the
     // same target down to a hit test.
     if (accepting != m_accepting) {
@@ -113,7 +94,7 @@ void WordDrag::finish(bool drop)
     qApp->removeEventFilter(this);
     m_board.releaseMouse();
     const DropTarget target = m_target;
-    const bool accepted = drop && ask(target, m_lastPos, TDragState::dsDragLeave);
+    const bool accepted = drop && accepts(target);
     QApplication::restoreOverrideCursor();
     TLabel &word = *m_word;
     m_word = nullptr;
@@ -150,10 +131,8 @@ bool WordDrag::filterDuringDrag(QEvent *event)
         return true;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
-            m_lastPos = mouse->globalPosition().toPoint();
+        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
             finish(true);
-        }
         return true;
     }
     case QEvent::MouseButtonPress:

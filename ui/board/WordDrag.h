@@ -22,8 +22,6 @@ struct DropTarget {
     bool operator==(const DropTarget &other) const = default;
 };
 
-enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
-
 // The drag of a word onto a dot. A left press on a word starts it at once; the
 // pointer is then captured until a button is released (a drop) or Escape is
 // pressed or the capture is lost (a cancel). The word itself stays put and is
@@ -34,9 +32,9 @@ class WordDrag : public QObject
     Q_OBJECT
 
 public:
-    // Asked whether a target accepts the word; `accept` is true on entry.
-    using DragOverHandler = std::function<void(const DropTarget &target, TLabel &word, QPoint at,
-                                               TDragState state, bool &accept)>;
+    // Whether a target accepts the dragged word. The game's answers depend on
+    // the target alone, so a handler is asked nothing else.
+    using DragOverHandler = std::function<bool()>;
     // The end of every drag: the target when the drop was accepted, else none.
     using EndDragHandler = std::function<void(TLabel &word, const DropTarget &target)>;
 
@@ -62,17 +60,18 @@ private:
     void start(TLabel &word, QPoint globalPos);
     void follow(QPoint globalPos);
     void finish(bool drop);
-    bool ask(const DropTarget &target, QPoint globalPos, TDragState state);
-    const DragOverHandler *handlerFor(const DropTarget &target) const;
+    // A target without a handler refuses; an element of a window is asked
+    // itself, not the window behind it.
+    bool accepts(const DropTarget &target) const;
     bool filterDuringDrag(QEvent *event);
 
     ElementSurface &m_board;
-    QHash<const void *, DragOverHandler> m_dragOver;
+    QHash<const TElement *, DragOverHandler> m_elementDragOver;
+    QHash<const QWidget *, DragOverHandler> m_windowDragOver;
     QList<const TLabel *> m_draggable;
     EndDragHandler m_endDrag;
 
     TLabel *m_word = nullptr;
     DropTarget m_target;
-    QPoint m_lastPos;
     bool m_accepting = false;
 };

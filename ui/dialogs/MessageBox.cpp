@@ -3,6 +3,8 @@
 #include "MessageForm.h"
 #include "ModalScope.h"
 
+namespace Boxes {
+
 TModalResult RunMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     ModalScope scope;
@@ -26,3 +28,5 @@ TModalResult AskYesNo(const QString &text)
 {
     return RunMessageBox(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
 }
+
+} // namespace Boxes

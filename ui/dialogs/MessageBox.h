@@ -47,6 +47,9 @@ private:
     unsigned m_bits = 0;
 };
 
+// The boxes' own namespace: the game's host has operations of the same names.
+namespace Boxes {
+
 // Builds the box, runs it modally and returns how it was closed: the code of
 // the pressed button, or mrCancel when it was closed without one.
 TModalResult RunMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
@@ -57,3 +60,5 @@ void ShowNotice(const QString &text);
 void ShowInfo(const QString &text);
 // Caption "Confirmation", the question icon, "&Oui" and "&Non": mrYes, mrNo or mrCancel.
 TModalResult AskYesNo(const QString &text);
+
+} // namespace Boxes

@@ -114,31 +114,20 @@ void TShape::setPenColor(TColor color)
     invalidate();
 }
 
-void TShape::setPenWidth(int width)
-{
-    m_penWidth = qMax(0, width);
-    invalidate();
-}
-
 void TShape::setBrushColor(TColor color)
 {
     m_brushColor = color;
     invalidate();
 }
 
-// The outline is centred on the figure's edge, so the figure starts half a pen
-// in; a circle takes the largest square that fits, centred.
+// The one-pixel outline lies on the figure's edge, so the figure fills the
+// box; a circle takes the largest square that fits, centred.
 QRect TShape::figureRect() const
 {
-    const int pen = m_penWidth;
-    int x = pen / 2;
-    int y = pen / 2;
-    int w = width() - pen + 1;
-    int h = height() - pen + 1;
-    if (pen == 0) {
-        --w;
-        --h;
-    }
+    int x = 0;
+    int y = 0;
+    int w = width();
+    int h = height();
     if (m_shape == stCircle) {
         const int side = qMin(w, h);
         x += (w - side) / 2;
@@ -155,13 +144,9 @@ void TShape::paint(QPainter &painter) const
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(m_brushColor.resolve());
-    if (m_penWidth > 0) {
-        QPen pen(m_penColor.resolve(), m_penWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
+    QPen pen(m_penColor.resolve(), 1);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
     // Qt's aliased outline of a w × h rectangle covers w + 1 columns: ask for one
     // less, so the figure covers exactly columns x to x + w − 1.
     const QRect outline = figure.adjusted(0, 0, -1, -1);
@@ -207,27 +192,15 @@ void TLabel::setTransparent(bool transparent)
     invalidate();
 }
 
-void TLabel::setAutoSize(bool autoSize)
-{
-    m_autoSize = autoSize;
-    textChanged();
-}
-
 void TLabel::setWordWrap(bool wordWrap)
 {
     m_wordWrap = wordWrap;
     textChanged();
 }
 
-void TLabel::setShowAccelChar(bool showAccelChar)
-{
-    m_showAccelChar = showAccelChar;
-    textChanged();
-}
-
 QString TLabel::defaultAccessibleName() const
 {
-    return m_showAccelChar ? stripAccelChars(m_caption) : m_caption;
+    return stripAccelChars(m_caption);
 }
 
 TextBlock TLabel::layout(int wrapWidth) const
@@ -236,7 +209,6 @@ TextBlock TLabel::layout(int wrapWidth) const
     const QString text = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
     TextOptions options;
     options.wrapWidth = wrapWidth;
-    options.showAccelChar = m_showAccelChar;
     return layoutText(QFontMetrics(makeQFont(m_font)), text, options);
 }
 
@@ -244,8 +216,6 @@ void TLabel::textChanged()
 {
     invalidate();
     m_shown.reset();
-    if (!m_autoSize)
-        return;
     // Wrapped text is measured within the current width, then the label
     // narrows to its widest line (or widens for a word that does not fit).
     const int wrapWidth = m_wordWrap ? qMax(1, width()) : 0;
@@ -268,5 +238,5 @@ void TLabel::paint(QPainter &painter) const
         painter.fillRect(QRect(0, 0, width(), height()), m_color.resolve());
     painter.setFont(makeQFont(m_font));
     painter.setPen(m_font.Color.resolve());
-    drawTextBlock(painter, shownText(), QPoint(0, 0), m_showAccelChar);
+    drawTextBlock(painter, shownText(), QPoint(0, 0));
 }

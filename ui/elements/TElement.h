@@ -33,8 +33,6 @@ public:
     int height() const { return m_bounds.height(); }
     QRect boundsRect() const { return m_bounds; }
 
-    void setLeft(int left) { moveTo({left, top()}); }
-    void setTop(int top) { moveTo({left(), top}); }
     void moveTo(QPoint topLeft) { setBounds(QRect(topLeft, m_bounds.size())); }
     // Repaints the old box and then the new one.
     void setBounds(const QRect &bounds);
@@ -95,8 +93,8 @@ private:
     bool m_autoSize = false;
 };
 
-// A figure with an outline (pen) and a fill (brush). Only the figure is
-// painted: the corners of a circle's box show what lies beneath.
+// A figure with a one-pixel outline (pen) and a fill (brush). Only the figure
+// is painted: the corners of a circle's box show what lies beneath.
 class TShape : public TElement
 {
 public:
@@ -106,10 +104,9 @@ public:
 
     void setShape(TShapeType shape);
     void setPenColor(TColor color);
-    void setPenWidth(int width);
     void setBrushColor(TColor color);
 
-    // The figure's box within the element, from the pen width and the shape.
+    // The figure's box within the element, from its shape.
     QRect figureRect() const;
 
     void paint(QPainter &painter) const override;
@@ -118,12 +115,11 @@ public:
 private:
     TShapeType m_shape = stRectangle;
     TColor m_penColor = clBlack;
-    int m_penWidth = 1;
     TColor m_brushColor = clWhite;
 };
 
-// A text, left-aligned from the top. With auto-size on (the default) the label
-// is exactly as large as its text: it measures again when its caption, font or
+// A text, left-aligned from the top, "&" marking a mnemonic. The label is
+// exactly as large as its text: it measures again when its caption, font or
 // wrapping changes, never when it moves, and keeps its left and top.
 class TLabel : public TElement
 {
@@ -136,9 +132,7 @@ public:
     void setFont(const TFont &font);
     void setColor(TColor color);
     void setTransparent(bool transparent);
-    void setAutoSize(bool autoSize);
     void setWordWrap(bool wordWrap);
-    void setShowAccelChar(bool showAccelChar);
 
     void paint(QPainter &painter) const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
@@ -158,8 +152,6 @@ private:
     TFont m_font;
     TColor m_color; // the window's colour until set
     bool m_transparent = false;
-    bool m_autoSize = true;
     bool m_wordWrap = false;
-    bool m_showAccelChar = true;
     mutable std::optional<std::pair<int, TextBlock>> m_shown; // wrap width, lines
 };

@@ -81,10 +81,7 @@ QFont buildFont(const TFont &font)
     QFont result;
     result.setFamilies(QStringList{face.name} + face.standIns);
     result.setPixelSize(pixels);
-    result.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
-    result.setItalic(font.Italic);
     result.setUnderline(font.Underline);
-    result.setStrikeOut(font.StrikeOut);
     // A stand-in takes the size that gives it the named face's line height.
     if (!isInstalled(face.name))
         result.setPixelSize(standInPixelSize(result, qRound(pixels * face.lineHeightPerPixel)));
@@ -97,13 +94,7 @@ QFont makeQFont(const TFont &font)
 {
     // The windows ask for the same few fonts again and again: measure each once.
     static QHash<QString, QFont> cache;
-    const QString key = QStringLiteral("%1|%2|%3%4%5%6")
-                            .arg(font.Name)
-                            .arg(font.Height)
-                            .arg(font.Bold)
-                            .arg(font.Italic)
-                            .arg(font.Underline)
-                            .arg(font.StrikeOut);
+    const QString key = QStringLiteral("%1|%2|%3").arg(font.Name).arg(font.Height).arg(font.Underline);
     auto found = cache.constFind(key);
     if (found == cache.constEnd())
         found = cache.insert(key, buildFont(font));

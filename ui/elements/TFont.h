@@ -6,14 +6,12 @@
 #include "TColor.h"
 
 // A font as the window layouts give it: a face name, a character height in
-// pixels (stored negative, without internal leading), a style and a colour.
+// pixels (stored negative, without internal leading), underlined or not (the
+// only style the layouts use) and a colour.
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");
     int Height = -11;
-    bool Bold = false;
-    bool Italic = false;
     bool Underline = false;
-    bool StrikeOut = false;
     TColor Color = clWindowText;
 
     bool operator==(const TFont &other) const = default;
