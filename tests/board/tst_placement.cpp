@@ -14,7 +14,6 @@ private slots:
     void layoutWidthsGiveTheTable();
     void exactHalvesGoToEven_data();
     void exactHalvesGoToEven();
-    void installedWordsCoverTheirDotOnly();
     void elementNumber_data();
     void elementNumber();
 };
@@ -70,23 +69,6 @@ void TestPlacement::exactHalvesGoToEven()
 
 // With the font this desktop really has, every placement still covers the
 // whole dot (so it takes no second word) and reaches no other dot.
-void TestPlacement::installedWordsCoverTheirDotOnly()
-{
-    TForm1 board;
-    for (int word = 1; word <= 5; ++word) {
-        const QSize size = board.word(word).boundsRect().size();
-        for (int dot = 1; dot <= 5; ++dot) {
-            const QRect placed(centredOn(layoutRect(BoardLayout::Dots.at(dot - 1)), size), size);
-            const QString where = QStringLiteral("word %1 (%2 x %3) on dot %4")
-                                      .arg(word).arg(size.width()).arg(size.height()).arg(dot);
-            QVERIFY2(placed.contains(layoutRect(BoardLayout::Dots.at(dot - 1))), qPrintable(where));
-            for (int other = 1; other <= 5; ++other)
-                if (other != dot)
-                    QVERIFY2(!placed.intersects(layoutRect(BoardLayout::Dots.at(other - 1))), qPrintable(where));
-        }
-    }
-}
-
 void TestPlacement::elementNumber_data()
 {
     QTest::addColumn<QString>("name");

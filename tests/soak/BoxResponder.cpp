@@ -13,17 +13,14 @@
 BoxResponder::BoxResponder(Dice &dice, ActionLog &log)
     : m_dice(dice)
     , m_log(log)
+    , m_watcher([this](QWidget &open) { respond(open); }, 0)
 {
-    // Boxes run their own event loop inside the action that opened them: the
-    // timer fires in that loop, so it must be running before every action.
-    connect(&m_timer, &QTimer::timeout, this, &BoxResponder::poll);
-    m_timer.start(0);
 }
 
-void BoxResponder::poll()
+void BoxResponder::respond(QWidget &open)
 {
-    auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || !box->windowHandle())
+    auto *box = qobject_cast<QDialog *>(&open);
+    if (!box)
         return;
     if (box != m_current) {
         m_current = box;

@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
+
+#include "BoxWatcher.h"
 
 class ActionLog;
 class Dice;
@@ -27,7 +28,7 @@ public:
     const QStringList &errorBoxes() const { return m_errorBoxes; }
 
 private:
-    void poll();
+    void respond(QWidget &open);
     void act(QDialog &box);
     void fidget(QDialog &box);
     void close(QDialog &box);
@@ -37,7 +38,7 @@ private:
 
     Dice &m_dice;
     ActionLog &m_log;
-    QTimer m_timer;
+    BoxWatcher m_watcher;
     QPointer<QDialog> m_current; // the box being answered, counted once
     QMap<QString, int> m_answered;
     QStringList m_errorBoxes;

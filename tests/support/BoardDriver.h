@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "BoardWindow.h"
+#include "BoxWatcher.h"
 #include "ElementSurface.h"
 #include "MessageText.h"
 #include "TElement.h"
@@ -101,9 +102,8 @@ class BoxAnswerer : public QObject
 public:
     explicit BoxAnswerer(QList<QKeyCombination> keys)
         : m_keys(std::move(keys))
+        , m_watcher([this](QWidget &box) { answer(box); })
     {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-        m_timer.start(1);
     }
 
     const QStringList &seen() const { return m_seen; }
@@ -121,25 +121,24 @@ private:
         return lines.join(QLatin1Char('\n'));
     }
 
-    void poll()
+    void answer(QWidget &box)
     {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible() || !box->windowHandle() || box == m_answering || m_keys.isEmpty())
+        if (&box == m_answering || m_keys.isEmpty())
             return;
         // A window manager activates a new box; the offscreen platform leaves
         // that to us, and the box hands the activation back when it closes.
-        if (!box->isActiveWindow()) {
-            box->activateWindow();
+        if (!box.isActiveWindow()) {
+            box.activateWindow();
             return;
         }
-        m_answering = box;
-        m_seen << box->windowTitle() + QLatin1Char('|') + textOf(box);
+        m_answering = &box;
+        m_seen << box.windowTitle() + QLatin1Char('|') + textOf(&box);
         const QKeyCombination key = m_keys.takeFirst();
-        QTest::keyClick(box->windowHandle(), key.key(), key.keyboardModifiers());
+        QTest::keyClick(box.windowHandle(), key.key(), key.keyboardModifiers());
     }
 
     QList<QKeyCombination> m_keys;
     QStringList m_seen;
     QPointer<QWidget> m_answering;
-    QTimer m_timer;
+    BoxWatcher m_watcher;
 };
