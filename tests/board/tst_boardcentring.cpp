@@ -55,7 +55,9 @@ void TestBoardCentring::centredAtTheFirstShowOnly()
     FirstPaint firstPaint(board);
     QVERIFY(showBoard(board));
     QCOMPARE(board.frameGeometry().topLeft(), expected.value(key));
-    QCOMPARE(board.frameGeometry().size(), QSize(738, 539));
+    // It keeps its size, unless the screen is smaller: then it fits the screen.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(board.frameGeometry().size(), QSize(738, 539).boundedTo(room));
     QTRY_COMPARE(firstPaint.corner.size(), 1);
     QCOMPARE(firstPaint.corner.first(), expected.value(key));
 

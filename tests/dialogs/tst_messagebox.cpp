@@ -123,6 +123,7 @@ private slots:
     void boxesReadThemselves_data();
     void boxesReadThemselves();
     void otherWindowsTakeNoInputButPaint();
+    void boxBelongsToTheActiveWindow();
     void overrideCursorsLiftedAndRestored();
     void cancelMouseModeReachesTheGrabber();
     void applicationQuitGivesCancel();
@@ -543,6 +544,33 @@ void TestMessageBox::otherWindowsTakeNoInputButPaint()
     edit->setFocus();
     QTest::keyClick(other.windowHandle(), Qt::Key_X);
     QCOMPARE(edit->text(), QStringLiteral("x"));
+}
+
+// Window managers keep a box above the window it belongs to, and out of the
+// taskbar: it belongs to the window that was active, here the second one.
+void TestMessageBox::boxBelongsToTheActiveWindow()
+{
+    QWidget board;
+    QWidget help;
+    board.show();
+    help.show();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+
+    QWidget *owner = nullptr;
+    QWindow *transientParent = nullptr;
+    bool ownWindowAndEnabled = false;
+    onNextBox<TMessageForm>([&](TMessageForm *form) {
+        owner = form->parentWidget();
+        transientParent = form->windowHandle()->transientParent();
+        ownWindowAndEnabled = form->isWindow() && form->isEnabled() && !help.isEnabled();
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    });
+    Boxes::ShowInfo(QStringLiteral("3 réponses justes sur 5  !"));
+    QCOMPARE(owner, &help);
+    QCOMPARE(transientParent, help.windowHandle());
+    QVERIFY(ownWindowAndEnabled);
+    QTRY_COMPARE(QApplication::activeWindow(), &help);
 }
 
 void TestMessageBox::overrideCursorsLiftedAndRestored()

@@ -64,8 +64,10 @@ void TestScreens::smallScreenScrollsEveryElementIntoView()
     QVERIFY(showBoard(board));
     QCOMPARE(board.frameGeometry().topLeft(), QPoint(0, 0));
 
-    // Made to fit the screen, as a window manager does with a window larger than it.
-    board.resize(board.size().boundedTo(screen.size()));
+    // The window fits the room the screen leaves it; no scroll bar is out of reach.
+    QCOMPARE(board.frameGeometry().size(),
+             QSize(BoardLayout::OuterWidth, BoardLayout::OuterHeight).boundedTo(
+                 QGuiApplication::primaryScreen()->availableGeometry().size()));
     // The elements reach x = 653, wider than the screen; their 441 rows fit in its height.
     QScrollArea &area = scrollArea(board);
     QTRY_VERIFY(area.horizontalScrollBar()->isVisible());

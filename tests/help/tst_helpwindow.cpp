@@ -21,8 +21,9 @@ private slots:
     void labelsFitTheClientAreaWithoutOverlap();
     void whiteOnBlackBoxesOverTheSchemesButtonText();
     void centredAtTheFirstShowOnly();
-    void keepsItsStateWhileHidden_data();
     void keepsItsStateWhileHidden();
+    void helpButtonRestoresItFromMinimised_data();
+    void helpButtonRestoresItFromMinimised();
     void scrollsWhenSmall();
     void readsInReadingOrder();
 };
@@ -174,35 +175,42 @@ void TestHelpWindow::centredAtTheFirstShowOnly()
     QVERIFY(help.isVisible());
 }
 
-void TestHelpWindow::keepsItsStateWhileHidden_data()
+void TestHelpWindow::keepsItsStateWhileHidden()
 {
-    QTest::addColumn<bool>("maximised");
-    QTest::newRow("maximised") << true;
-    QTest::newRow("minimised") << false;
+    // Closed while maximised, it comes back maximised.
+    TForm2 help;
+    QVERIFY(showHelp(help));
+    help.showMaximized();
+    QTRY_VERIFY(help.isMaximized());
+    help.close();
+    help.showHelp();
+    QVERIFY(help.isVisible());
+    QVERIFY(help.isMaximized());
 }
 
-void TestHelpWindow::keepsItsStateWhileHidden()
+void TestHelpWindow::helpButtonRestoresItFromMinimised_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// It has no taskbar entry to be restored from, so the help button does it,
+// in the state it had before it was minimised.
+void TestHelpWindow::helpButtonRestoresItFromMinimised()
 {
     QFETCH(bool, maximised);
     TForm2 help;
     QVERIFY(showHelp(help));
     if (maximised)
         help.showMaximized();
-    else
-        help.showMinimized();
-    auto inState = [&] { return maximised ? help.isMaximized() : help.isMinimized(); };
-    QTRY_VERIFY(inState());
+    help.setWindowState(help.windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(help.isMinimized());
 
-    if (maximised) {
-        // Closed while maximised, it comes back maximised.
-        help.close();
-        help.showHelp();
-    } else {
-        // The help button leaves a minimised window minimised.
-        help.showHelp();
-    }
+    help.showHelp();
     QVERIFY(help.isVisible());
-    QVERIFY(inState());
+    QTRY_VERIFY(!help.isMinimized());
+    QCOMPARE(help.isMaximized(), maximised);
 }
 
 void TestHelpWindow::scrollsWhenSmall()

@@ -21,7 +21,7 @@ void ShowErrorBox(const QString &message)
     // time of the box, and a window would inherit that: the box is enabled
     // by itself.
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), withFullStop(message),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, scope.owner());
     box.setEnabled(true);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -8,7 +8,7 @@ namespace Boxes {
 TModalResult RunMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     ModalScope scope;
-    TMessageForm form(text, type, buttons);
+    TMessageForm form(text, type, buttons, scope.owner());
     const TModalResult result = form.run();
     scope.setReactivatePrevious(form.wasActiveAtClose());
     return result;

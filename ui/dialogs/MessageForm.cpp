@@ -73,12 +73,15 @@ void clipToHeight(TextBlock &block, int maxHeight)
 
 } // namespace
 
-TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_text(text)
 {
     installBoxAccessibility();
+    // The owner is disabled for the time of the box, and a window would
+    // inherit that from it.
+    setEnabled(true);
     const TypeInfo info = typeInfo(type);
     setWindowTitle(info.caption);
     setFont(messageFont());

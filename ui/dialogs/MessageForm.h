@@ -18,7 +18,9 @@ class TMessageForm : public QDialog
     Q_OBJECT
 
 public:
-    TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
+    // The box belongs to `owner` (none: to no window), as a window of its own
+    // that the window manager keeps above it and out of the taskbar.
+    TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, QWidget *owner = nullptr);
 
     // Runs the box application-modal with the focus on its first button and
     // returns the code of the pressed button, or mrCancel when the box was

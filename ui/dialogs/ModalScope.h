@@ -23,6 +23,11 @@ public:
     ModalScope(const ModalScope &) = delete;
     ModalScope &operator=(const ModalScope &) = delete;
 
+    // The window that was active when the scope began (or, between two boxes,
+    // the one the last box handed the activation back to): the box's owner,
+    // which window managers keep it above. None when no window of ours was.
+    QWidget *owner() const { return m_previousActive.data(); }
+
     // Whether the end of the scope activates the window that was active when
     // it began (if it still exists and is shown). Only a box that still had
     // the activation hands it back: a program the user switched to keeps it.

@@ -32,6 +32,12 @@ void TForm::centreOnScreen()
     if (!screen)
         return;
     m_centredFrame = centredTopLeft(screen->geometry(), m_outerSize);
+    // On a screen too small for the whole window, the window takes the room
+    // the desktop leaves it, and its scroll bars bring every element into
+    // reach; larger, SCORE or the banner could lie beyond the screen's edge.
+    m_firstOuterSize = m_outerSize.boundedTo(screen->availableGeometry().size());
+    if (m_firstOuterSize != m_outerSize)
+        resize(m_firstOuterSize);
     move(*m_centredFrame);
 }
 
@@ -99,5 +105,5 @@ void TForm::settleFrame()
     if (frame.isNull() || !m_centredFrame || isMaximized() || isMinimized() || isFullScreen())
         return;
     // One request for both, so the window manager never sees half of it.
-    setGeometry(QRect(*m_centredFrame + QPoint(frame.left(), frame.top()), m_outerSize.shrunkBy(frame)));
+    setGeometry(QRect(*m_centredFrame + QPoint(frame.left(), frame.top()), m_firstOuterSize.shrunkBy(frame)));
 }

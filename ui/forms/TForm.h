@@ -47,6 +47,7 @@ private:
     bool m_shownOnce = false;
     QSize m_outerSize;
     std::optional<QPoint> m_centredFrame; // where the first show put the window
+    QSize m_firstOuterSize;               // the outer size it gave it, within the screen
     QScrollArea *m_scrollArea;
     ElementSurface *m_surface;
 };

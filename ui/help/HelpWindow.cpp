@@ -84,9 +84,13 @@ void TForm2::showHelp()
             if (target && target != screen())
                 moveOntoScreen(target);
         }
-        // Shown in the state it was hidden in: normal, minimised or maximised.
+        // Shown in the state it was hidden in: normal or maximised.
         setVisible(true);
     }
+    // Minimised, it has no taskbar entry of its own to be restored from: the
+    // help button brings it back, maximised if it was.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }

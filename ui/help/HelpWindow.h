@@ -12,7 +12,7 @@ public:
     TForm2();
 
     // The help button: shows the window where it was left (centred the first
-    // time), in the state it had, and brings it to the front.
+    // time), in the state it had (but not minimised), and brings it to the front.
     void showHelp();
 
 protected:
