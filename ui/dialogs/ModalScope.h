@@ -24,9 +24,12 @@ public:
     ModalScope &operator=(const ModalScope &) = delete;
 
     // The window that was active when the scope began (or, between two boxes,
-    // the one the last box handed the activation back to): the box's owner,
-    // which window managers keep it above. None when no window of ours was.
-    QWidget *owner() const { return m_previousActive.data(); }
+    // the one the last box handed the activation back to) while it is shown:
+    // the box's owner, which window managers keep it above. None otherwise.
+    QWidget *owner() const
+    {
+        return m_previousActive && m_previousActive->isVisible() ? m_previousActive.data() : nullptr;
+    }
 
     // Whether the end of the scope activates the window that was active when
     // it began (if it still exists and is shown). Only a box that still had

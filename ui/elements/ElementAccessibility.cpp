@@ -94,15 +94,10 @@ QAccessibleInterface *AccessibleSurface::childAt(int x, int y) const
 
 namespace {
 
-QAccessibleInterface *formInterface(const QString &className, QObject *object)
+QAccessibleInterface *surfaceInterface(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("ElementSurface"))
+    if (className == QLatin1String("ElementSurface") && object && object->isWidgetType())
         return new AccessibleSurface(static_cast<ElementSurface *>(object));
-    // A plain top-level widget would read as a nameless pane, not as a window.
-    if (className == QLatin1String("TForm"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 
@@ -110,6 +105,6 @@ QAccessibleInterface *formInterface(const QString &className, QObject *object)
 
 void installElementAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(formInterface), true);
+    static const bool installed = (QAccessible::installFactory(surfaceInterface), true);
     Q_UNUSED(installed);
 }

@@ -54,6 +54,5 @@ private:
     const ElementSurface &surface() const;
 };
 
-// Lets Qt build an AccessibleSurface for every ElementSurface, and read every
-// TForm as a window; done once.
+// Lets Qt build an AccessibleSurface for every ElementSurface; done once.
 void installElementAccessibility();

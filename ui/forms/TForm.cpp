@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -10,11 +11,25 @@
 #include "ElementSurface.h"
 #include "ScreenPlacement.h"
 
+namespace {
+
+// A plain top-level widget would read as a nameless pane, not as a window.
+QAccessibleInterface *formInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TForm") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TForm::TForm(const QString &caption, QSize outerSize, TColor background)
     : m_outerSize(outerSize)
     , m_scrollArea(new QScrollArea(this))
     , m_surface(new ElementSurface(background))
 {
+    static const bool readAsWindows = (QAccessible::installFactory(formInterface), true);
+    Q_UNUSED(readAsWindows);
     setWindowTitle(caption);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFocusPolicy(Qt::NoFocus); // only the buttons take the focus
