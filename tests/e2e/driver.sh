@@ -206,13 +206,27 @@ x_frame_of()
 
 x_focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
 
-x_is_focused() { [ "$(x_focused_window)" = "$1" ]; }
+# The window manager's active window, the one its key bindings (Alt+F4) act on.
+x_active_window()
+{
+    local id
+    id=$(xprop -root -notype _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$id" ] && echo $((id))
+}
+
+# The window has the keyboard focus and, under a window manager, is the one
+# the manager holds active too: the program may set the focus a moment before
+# the manager has taken note, and a key binding sent then goes elsewhere.
+x_is_focused()
+{
+    [ "$(x_focused_window)" = "$1" ] && { [ "$e2e_wm" != 1 ] || [ "$(x_active_window)" = "$1" ]; }
+}
 
 # Waits until the window has the keyboard focus, which the program gives it itself.
 x_wait_focus()
 {
     wait_until "${2:-10}" x_is_focused "$1" ||
-        e2e_fail "window $1 did not get the keyboard focus (focus is on $(x_focused_window))"
+        e2e_fail "window $1 did not get the keyboard focus (focus is on $(x_focused_window), active: $(x_active_window))"
 }
 
 # Gives the window the focus as a player would: through the window manager
