@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "BoardDriver.h"
+#include "BoxDriver.h"
 #include "ProgramWindows.h"
 
 // Whole games on the program's windows, as the application builds them, with
@@ -163,22 +164,16 @@ void TestBoardGame::nothingReachesTheGameWhileABoxIsOpen()
 
     bool stillTheFirstBox = false;
     bool buttonsDisabled = false;
-    QTimer whileOpen;
-    connect(&whileOpen, &QTimer::timeout, this, [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible() || !box->windowHandle())
-            return;
-        whileOpen.stop();
+    onNextBox<QWidget>([&](QWidget *box) {
         buttonsDisabled = !score.isEnabled() && !helpButton.isEnabled() && !board().isEnabled();
         for (QPushButton *button : {&score, &helpButton}) {
             pressAccessibly(*button);
             button->click();
         }
         QTest::qWait(200); // longer than an accessible press's animated click
-        stillTheFirstBox = QApplication::activeModalWidget() == box; // no second check opened one
+        stillTheFirstBox = openModalBox() == box; // no second check opened one
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     });
-    whileOpen.start(1);
     clickScore();
 
     QVERIFY(buttonsDisabled);

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollArea>
@@ -43,20 +41,6 @@ TFont comicFont(int pixels, bool underline = false)
     font.Underline = underline;
     font.Color = clBlack;
     return font;
-}
-
-// The same measure as the help button's: 1 for equal colours, 21 for black on white.
-double contrastRatio(QRgb a, QRgb b)
-{
-    const auto luminance = [](QRgb colour) {
-        const auto linear = [](int channel) {
-            const double c = channel / 255.0;
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 QRect boxOf(const TForm1 &board, const QString &name)
@@ -228,7 +212,7 @@ void TestBoardLayout::helpGlyphStandsOutInEveryScheme()
     double best = 1;
     for (int x = glyphLeft; x < glyphLeft + 10; ++x)
         for (int y = inside.top(); y <= inside.bottom(); ++y)
-            best = qMax(best, contrastRatio(shown.pixel(x, y), face.rgb()));
+            best = qMax(best, contrastRatio(QColor(shown.pixel(x, y)), face));
     QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
 }
 

@@ -70,17 +70,13 @@ def the_game():
     return None
 
 
-def window(game, role, name):
-    for i in range(game.childCount):
-        child = game.getChildAtIndex(i)
-        if child is not None and child.getRoleName() == role and child.name == name:
-            return child
-    return None
-
-
 def windows_of_role(game, role):
-    return [game.getChildAtIndex(i) for i in range(game.childCount)
-            if game.getChildAtIndex(i) is not None and game.getChildAtIndex(i).getRoleName() == role]
+    children = (game.getChildAtIndex(i) for i in range(game.childCount))
+    return [child for child in children if child is not None and child.getRoleName() == role]
+
+
+def window(game, role, name):
+    return next((child for child in windows_of_role(game, role) if child.name == name), None)
 
 
 def named(node, role, name):

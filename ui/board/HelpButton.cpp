@@ -1,29 +1,14 @@
 #include "HelpButton.h"
 
-#include <cmath>
-
 #include <QPainter>
 
+#include "TColor.h"
 #include "TextLayout.h"
 
 namespace {
 
 constexpr int GlyphSize = 18;
 constexpr int GlyphSpacing = 4;
-
-// How much two colours stand apart, from 1 (the same) to 21 (black on white),
-// by their relative luminance as the web's accessibility guidelines define it.
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 // The classic help glyph is a blue question mark: the scheme's link colour is
 // its counterpart in light and dark schemes alike. A scheme whose link colour

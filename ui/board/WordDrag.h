@@ -18,8 +18,6 @@ struct DropTarget {
     QWidget *widget = nullptr;   // the button, or the top-level window
     TElement *element = nullptr; // the element hit in that window, if any
 
-    bool isNone() const { return widget == nullptr; }
-    bool operator==(const DropTarget &other) const = default;
 };
 
 // The drag of a word onto a dot. A left press on a word starts it at once; the

@@ -15,7 +15,7 @@ bool writeDesktopClipboard(const QString &text)
         return false;
     clipboard->setText(text, QClipboard::Clipboard);
     if (clipboard->ownsClipboard())
-        return clipboardHeldHere();
+        return clipboardHeldHere(); // Qt's belief, confirmed where it can be
     // Platforms without ownership tracking keep the data in the process; on
     // those, reading it back is the proof that it arrived.
     const QMimeData *data = clipboard->mimeData(QClipboard::Clipboard);

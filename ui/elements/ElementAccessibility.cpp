@@ -61,7 +61,7 @@ int AccessibleSurface::childCount() const
 
 QAccessibleInterface *AccessibleSurface::child(int index) const
 {
-    const QList<const TElement *> elements = surface().readingOrder();
+    const QList<const TElement *> &elements = surface().readingOrder();
     if (index < 0)
         return nullptr;
     if (index < elements.size())
@@ -71,7 +71,7 @@ QAccessibleInterface *AccessibleSurface::child(int index) const
 
 int AccessibleSurface::indexOfChild(const QAccessibleInterface *child) const
 {
-    const QList<const TElement *> elements = surface().readingOrder();
+    const QList<const TElement *> &elements = surface().readingOrder();
     for (qsizetype i = 0; i < elements.size(); ++i) {
         if (elements.at(i)->accessibleInterface() == child)
             return int(i);

@@ -17,16 +17,6 @@ ElementSurface::ElementSurface(TColor background, QWidget *parent)
 
 ElementSurface::~ElementSurface() = default;
 
-QList<const TElement *> ElementSurface::readingOrder() const
-{
-    if (!m_readingOrder.isEmpty())
-        return m_readingOrder;
-    QList<const TElement *> order;
-    for (const auto &element : m_elements)
-        order << element.get();
-    return order;
-}
-
 TElement *ElementSurface::elementAt(QPoint point) const
 {
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
@@ -75,6 +65,7 @@ void ElementSurface::updateExtent()
 
 void ElementSurface::elementAdded(TElement &element)
 {
+    m_readingOrder.append(&element);
     invalidate(element.boundsRect());
     updateExtent();
 }

@@ -41,7 +41,7 @@ public:
 
     // The order in which assistive technology reads the elements: creation
     // order, unless the window's layout reads otherwise.
-    QList<const TElement *> readingOrder() const;
+    const QList<const TElement *> &readingOrder() const { return m_readingOrder; }
     void setReadingOrder(const QList<const TElement *> &order) { m_readingOrder = order; }
 
     // The bottom-right corner of what the elements and the buttons occupy.
@@ -62,5 +62,5 @@ private:
 
     TColor m_background;
     std::vector<std::unique_ptr<TElement>> m_elements;
-    QList<const TElement *> m_readingOrder;
+    QList<const TElement *> m_readingOrder; // creation order unless set
 };

@@ -24,6 +24,10 @@ private:
     QPalette::ColorRole m_role = QPalette::NoRole;
 };
 
+// How much two colours stand apart, from 1 (the same) to 21 (black on white),
+// by their relative luminance as the web's accessibility guidelines define it.
+double contrastRatio(const QColor &a, const QColor &b);
+
 inline constexpr TColor clLime = TColor::rgb(0, 255, 0);
 inline constexpr TColor clRed = TColor::rgb(255, 0, 0);
 inline constexpr TColor clBlack = TColor::rgb(0, 0, 0);

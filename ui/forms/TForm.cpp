@@ -51,8 +51,7 @@ void TForm::centreOnScreen()
     // the desktop leaves it, and its scroll bars bring every element into
     // reach; larger, SCORE or the banner could lie beyond the screen's edge.
     m_firstOuterSize = m_outerSize.boundedTo(screen->availableGeometry().size());
-    if (m_firstOuterSize != m_outerSize)
-        resize(m_firstOuterSize);
+    resize(m_firstOuterSize);
     move(*m_centredFrame);
 }
 

@@ -1,8 +1,5 @@
 // Desktops other than X11: no taskbar request and no desktop-entry link to
-// make, and the clipboard is held when Qt says so.
-#include <QClipboard>
-#include <QGuiApplication>
-
+// make, and nobody to ask about the clipboard but Qt.
 #include "ClipboardOwner.h"
 #include "DesktopEntryLink.h"
 #include "TaskbarEntry.h"
@@ -17,6 +14,5 @@ void linkToDesktopEntry(QWidget &, const QByteArray &)
 
 bool clipboardHeldHere()
 {
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard && clipboard->ownsClipboard();
+    return true;
 }

@@ -2,20 +2,14 @@
 
 #include <cstdlib>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "X11Connection.h"
 
 // A window of ours carries our connection's resource-id base in its id.
 bool clipboardHeldHere()
 {
     xcb_connection_t *connection = x11Connection();
-    if (!connection) {
-        // Wayland or offscreen: there Qt's word is all there is.
-        const QClipboard *clipboard = QGuiApplication::clipboard();
-        return clipboard && clipboard->ownsClipboard();
-    }
+    if (!connection)
+        return true; // Wayland or offscreen: nobody to ask
     const xcb_atom_t clipboard = x11Atom(connection, "CLIPBOARD");
     xcb_get_selection_owner_reply_t *reply =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr);
