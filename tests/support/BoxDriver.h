@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -19,12 +20,15 @@ void onNextBox(std::function<void(T *)> action)
         if (!box)
             return;
         watcher->stop();
-        watcher->deleteLater();
+        const QPointer<T> stillThere(box);
         action(box);
         // A failed check returns early from the action: close the box, or the
         // test would wait for it for ever.
-        if (QTest::currentTestFailed() && box->isVisible())
-            box->close();
+        if (QTest::currentTestFailed() && stillThere && stillThere->isVisible())
+            stillThere->close();
+        // Only now: an action that waits would let Qt delete the watcher, and
+        // this action with it, while it runs.
+        watcher->deleteLater();
     });
 }
 
