@@ -24,7 +24,7 @@ void onNextBox(std::function<void(T *)> action)
         action(box);
         // A failed check returns early from the action: close the box, or the
         // test would wait for it for ever.
-        if (QTest::currentTestFailed() && stillThere && stillThere->isVisible())
+        if (QTest::currentTestFailed() && !stillThere.isNull() && stillThere->isVisible())
             stillThere->close();
         // Only now: an action that waits would let Qt delete the watcher, and
         // this action with it, while it runs.
