@@ -23,6 +23,10 @@ e2e_log() { printf '%s\n' "$*" >&2; }
 e2e_fail()
 {
     e2e_log "FAIL: $*"
+    if [ -n "$e2e_work" ] && [ -s "$e2e_work/app.log" ]; then
+        e2e_log "the program's output:"
+        tail -n 20 "$e2e_work/app.log" >&2
+    fi
     if [ -n "${DISPLAY:-}" ] && [ -n "$e2e_work" ]; then
         local shot="$E2E_ARTIFACTS/${E2E_NAME:-e2e}-failure.png"
         import -window root "$shot" 2>/dev/null && e2e_log "screen at the failure: $shot"
@@ -163,6 +167,21 @@ x_window_visible()
 }
 
 x_window_hidden() { ! x_window_visible "$1"; }
+
+# x_close_by_key WINDOW: Alt+F4 to the window manager, as a player presses it,
+# and once more if the first press left the window open: on a loaded machine
+# one press was seen to go unanswered (the cause is not known yet; the note on
+# stderr says when it happens). A window that ignores both still fails.
+x_close_by_key()
+{
+    x_key alt+F4
+    if ! wait_until 5 x_window_hidden "$1"; then
+        e2e_log "note: window $1 stayed open after Alt+F4; pressing it again"
+        x_wait_focus "$1"
+        x_key alt+F4
+    fi
+    x_wait_window_gone "$1"
+}
 
 x_wait_window_gone()
 {

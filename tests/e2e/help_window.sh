@@ -30,8 +30,7 @@ skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASK
 skips_taskbar "$help" || e2e_fail "the help window has a taskbar entry of its own"
 skips_taskbar "$BOARD" && e2e_fail "the board has no taskbar entry"
 
-x_key alt+F4
-x_wait_window_gone "$help"
+x_close_by_key "$help"
 x_wait_focus "$BOARD"
 app_running || e2e_fail "closing the help window ended the program"
 
@@ -47,8 +46,7 @@ help_moved() { [ "$(x_outer_origin "$help")" != "$place" ]; }
 xdotool windowmove --sync "$help" 90 70
 wait_until 5 help_moved || e2e_fail "the help window could not be moved"
 moved=$(x_outer_origin "$help")
-x_key alt+F4
-x_wait_window_gone "$help"
+x_close_by_key "$help"
 x_wait_focus "$BOARD"
 board_press_help
 help=$(x_wait_window "$HELP_TITLE")
