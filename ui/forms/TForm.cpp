@@ -6,9 +6,9 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "ElementSurface.h"
+#include "FrameExtents.h"
 #include "ScreenPlacement.h"
 
 namespace {
@@ -41,20 +41,6 @@ TForm::TForm(const QString &caption, QSize outerSize, TColor background)
     resize(outerSize);
 }
 
-void TForm::centreOnScreen()
-{
-    QScreen *screen = screenOfActiveWindow(this);
-    if (!screen)
-        return;
-    m_centredFrame = centredTopLeft(screen->geometry(), m_outerSize);
-    // On a screen too small for the whole window, the window takes the room
-    // the desktop leaves it, and its scroll bars bring every element into
-    // reach; larger, SCORE or the banner could lie beyond the screen's edge.
-    m_firstOuterSize = m_outerSize.boundedTo(screen->availableGeometry().size());
-    resize(m_firstOuterSize);
-    move(*m_centredFrame);
-}
-
 void TForm::showEvent(QShowEvent *event)
 {
     // Restoring a minimised window shows it again, but that is no new show.
@@ -73,9 +59,30 @@ void TForm::showEvent(QShowEvent *event)
 
 void TForm::placeAtFirstShow()
 {
-    centreOnScreen();
+    if (QScreen *screen = screenOfActiveWindow(this)) {
+        m_centredFrame = centredTopLeft(screen->geometry(), m_outerSize);
+        // On a screen too small for the whole window, the window takes the
+        // room the desktop leaves it, and its scroll bars bring every element
+        // into reach; larger, SCORE or the banner could lie beyond the edge.
+        m_firstOuterSize = m_outerSize.boundedTo(screen->availableGeometry().size());
+        if (const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this)) {
+            placeFrame(*frame);
+        } else {
+            // Until the manager tells its frame, the client area stands on the
+            // centred point with the whole outer size.
+            placeFrame(QMargins());
+            whenFrameExtentsKnown(*this, [this](const QMargins &frame) { settleFrame(frame); });
+        }
+    }
     activateWindow(); // takes effect once the window is mapped
-    windowHandle()->installEventFilter(this); // see settleFrame()
+}
+
+// The client area goes inside the frame, so that the whole has the outer size
+// and its top-left corner lies on the centred point. One request for both, so
+// the window manager never sees half of it.
+void TForm::placeFrame(const QMargins &frame)
+{
+    setGeometry(QRect(m_centredFrame + QPoint(frame.left(), frame.top()), m_firstOuterSize.shrunkBy(frame)));
 }
 
 // The desktop does not always pass the activation on when the active window
@@ -99,25 +106,12 @@ void TForm::hideEvent(QHideEvent *event)
         next->activateWindow();
 }
 
-bool TForm::eventFilter(QObject *watched, QEvent *event)
+// A frame told only after mapping moves the client area into it, unless the
+// player or the desktop has already given the window another state.
+void TForm::settleFrame(const QMargins &frame)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
-        settleFrame();
-    return QWidget::eventFilter(watched, event);
-}
-
-// A reparenting window manager puts its frame around the client area when the
-// window is mapped, so the frame is known only from the first expose on. Until
-// then the first show could only place the client area at the centred point,
-// with the whole outer size. Now the client shrinks so that the whole keeps the
-// layout's outer size, and the frame moves onto the centred point.
-void TForm::settleFrame()
-{
-    QWindow *window = windowHandle();
-    window->removeEventFilter(this);
-    const QMargins frame = window->frameMargins();
-    if (frame.isNull() || !m_centredFrame || isMaximized() || isMinimized() || isFullScreen())
+    if (frame.isNull() || m_firstOuterSize.shrunkBy(frame).isEmpty() || isMaximized() || isMinimized()
+        || isFullScreen())
         return;
-    // One request for both, so the window manager never sees half of it.
-    setGeometry(QRect(*m_centredFrame + QPoint(frame.left(), frame.top()), m_firstOuterSize.shrunkBy(frame)));
+    placeFrame(frame);
 }

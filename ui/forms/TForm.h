@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -35,18 +34,17 @@ protected:
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Centred on the primary screen, or on the monitor of the program's active
     // window when that is another one.
-    void centreOnScreen();
     void placeAtFirstShow();
-    void settleFrame();
+    void placeFrame(const QMargins &frame);
+    void settleFrame(const QMargins &frame);
 
     bool m_shownOnce = false;
     QSize m_outerSize;
-    std::optional<QPoint> m_centredFrame; // where the first show put the window
+    QPoint m_centredFrame;                // where the first show put the window
     QSize m_firstOuterSize;               // the outer size it gave it, within the screen
     QScrollArea *m_scrollArea;
     ElementSurface *m_surface;

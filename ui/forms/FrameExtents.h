@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QMargins>
+
+class QWidget;
+
+// The frame (border and title bar) that the window manager puts around a
+// window, as the manager itself tells it; never a guess from the window tree,
+// which some managers fill in only after they have shown the window.
+
+// Asked before the window is first mapped, so that the window can be placed
+// and sized with its frame from the start. None where the desktop cannot tell
+// in advance: no window manager, one that does not answer such a request, or
+// a platform where the compositor places the windows (Wayland). The window
+// must have been created and not yet be mapped.
+std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window);
+
+// For managers that tell their frame only once they have framed the window:
+// calls `settle` once, from the event loop, with the first frame the manager
+// announces for the window. Nothing is called where no manager announces one.
+void whenFrameExtentsKnown(QWidget &window, std::function<void(const QMargins &)> settle);
