@@ -124,6 +124,7 @@ private slots:
     void boxesReadThemselves();
     void otherWindowsTakeNoInputButPaint();
     void boxBelongsToTheActiveWindow();
+    void boxIsNeverMinimisedApartFromItsOwner();
     void overrideCursorsLiftedAndRestored();
     void cancelMouseModeReachesTheGrabber();
     void applicationQuitGivesCancel();
@@ -571,6 +572,33 @@ void TestMessageBox::boxBelongsToTheActiveWindow()
     QCOMPARE(transientParent, help.windowHandle());
     QVERIFY(ownWindowAndEnabled);
     QTRY_COMPARE(QApplication::activeWindow(), &help);
+}
+
+// A box minimised by itself would leave the disabled game with nothing on
+// the screen; minimised with the game, it comes back with it.
+void TestMessageBox::boxIsNeverMinimisedApartFromItsOwner()
+{
+    QWidget board;
+    board.show();
+    board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+
+    bool cameBack = false;
+    bool stayedWithOwner = false;
+    onNextBox<TMessageForm>([&](TMessageForm *form) {
+        form->showMinimized();
+        cameBack = QTest::qWaitFor([form] { return !form->isMinimized() && form->isVisible(); });
+        board.showMinimized();
+        form->showMinimized();
+        QTest::qWait(20); // the box's own check runs from the event loop
+        stayedWithOwner = form->isMinimized();
+        board.showNormal();
+        form->showNormal();
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    });
+    Boxes::ShowInfo(QStringLiteral("Tout juste ! Bravo !"));
+    QVERIFY(cameBack);
+    QVERIFY(stayedWithOwner);
 }
 
 void TestMessageBox::overrideCursorsLiftedAndRestored()

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ModalScope.h"
+#include "OwnedBox.h"
 
 QString withFullStop(const QString &message)
 {
@@ -17,12 +18,10 @@ void ShowErrorBox(const QString &message)
     ModalScope scope;
     scope.setReactivatePrevious(true);
     // Owned by the active window, the box opens centred over it, so on its
-    // monitor; it is still a window of its own. Its owner is disabled for the
-    // time of the box, and a window would inherit that: the box is enabled
-    // by itself.
+    // monitor; it is still a window of its own.
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), withFullStop(message),
                     QMessageBox::Ok, scope.owner());
-    box.setEnabled(true);
+    keepWithOwner(box);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -14,8 +14,10 @@
 #include "ButtonKinds.h"
 #include "ClipboardWriter.h"
 #include "ErrorBox.h"
+#include "FrameExtents.h"
 #include "MessageLayout.h"
 #include "MessageText.h"
+#include "OwnedBox.h"
 #include "ScreenPlacement.h"
 #include "TextLayout.h"
 
@@ -51,12 +53,6 @@ QFont messageFont()
     return font;
 }
 
-QSize frameExtra(const QWidget &window)
-{
-    const QMargins margins = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-}
-
 // Keeps only the lines that fit in `maxHeight`; a text of thousands of lines
 // would otherwise make a box taller than any screen, its buttons out of reach.
 void clipToHeight(TextBlock &block, int maxHeight)
@@ -79,9 +75,7 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
     , m_text(text)
 {
     installBoxAccessibility();
-    // The owner is disabled for the time of the box, and a window would
-    // inherit that from it.
-    setEnabled(true);
+    keepWithOwner(*this);
     const TypeInfo info = typeInfo(type);
     setWindowTitle(info.caption);
     setFont(messageFont());
@@ -92,8 +86,9 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
     const QFontMetrics metrics(font());
     const FontUnits measured = fontUnits(metrics);
     const MessageUnits units = messageUnits(measured.charWidth, measured.textHeight);
-    create(); // the frame margins, where the platform knows them already
-    const QSize frame = frameExtra(*this);
+    create(); // the window manager is asked for its frame before the box is mapped
+    const QMargins frameMargins = frameExtentsBeforeMapping(*this).value_or(QMargins());
+    const QSize frame(frameMargins.left() + frameMargins.right(), frameMargins.top() + frameMargins.bottom());
     const QRect screen = screenOfActiveWindow()->geometry();
 
     QLabel *image = nullptr;
@@ -124,7 +119,9 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
     message->setGeometry(layout.textRect);
     for (qsizetype i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setGeometry(layout.buttonRects.at(i));
-    move(centredTopLeft(screen, layout.clientSize + frame));
+    // The client area inside the frame, whose corner lies on the centred point.
+    setGeometry(QRect(centredTopLeft(screen, layout.clientSize + frame) + QPoint(frameMargins.left(), frameMargins.top()),
+                      layout.clientSize));
 }
 
 TextBlock TMessageForm::measureText(const QFontMetrics &metrics, const MessageUnits &units, QSize room,
