@@ -6,7 +6,7 @@ set -euo pipefail
 E2E_NAME=close_board
 . "$(dirname "$0")/driver.sh"
 . "$(dirname "$0")/board.sh"
-e2e_require_tools openbox
+e2e_require_tools "$E2E_WM"
 x_start --wm
 board_start "$1"
 

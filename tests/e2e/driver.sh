@@ -62,8 +62,13 @@ wait_until()
 E2E_SCREEN_WIDTH=1024
 E2E_SCREEN_HEIGHT=768
 
+# The window manager that x_start --wm runs: openbox unless E2E_WM names
+# another one that x_start_wm knows.
+: "${E2E_WM:=openbox}"
+
 # x_start [--wm]: a 1024 × 768 screen on a display number that the X server
-# picks itself, so that sessions can run side by side; with --wm, openbox on it.
+# picks itself, so that sessions can run side by side; with --wm, the window
+# manager E2E_WM on it.
 x_start()
 {
     e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/ombrelis-e2e.XXXXXX")
@@ -82,12 +87,27 @@ x_start()
     export DISPLAY=:$(tr -dc '0-9' <"$e2e_work/display")
     wait_until 20 xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
 
-    if [ "${1:-}" = --wm ]; then
-        openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
-        e2e_pids+=($!)
-        wait_until 20 x_wm_running || e2e_fail "openbox did not start"
-        e2e_wm=1
-    fi
+    [ "${1:-}" = --wm ] && x_start_wm
+    return 0
+}
+
+# Each manager with its default configuration, which it writes into the home
+# folder: that is the session's own folder here. Fluxbox's default style would
+# set a wallpaper, which needs a tool that is not there, and say so in a
+# message window that takes the focus: styles may not set the background.
+x_start_wm()
+{
+    local home=$e2e_work/home
+    mkdir -p "$home/.fluxbox"
+    echo 'background: none' >"$home/.fluxbox/overlay"
+    case $E2E_WM in
+        openbox) HOME=$home openbox --sm-disable ;;
+        fluxbox) HOME=$home fluxbox ;;
+        *) e2e_fail "no such window manager for the tests: $E2E_WM" ;;
+    esac >"$e2e_work/wm.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_until 20 x_wm_running || { cat "$e2e_work/wm.log" >&2; e2e_fail "$E2E_WM did not start"; }
+    e2e_wm=1
 }
 
 # The window manager announces itself through a check window on the root.
@@ -202,25 +222,32 @@ x_client_size()
     xwininfo -id "$1" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }'
 }
 
+# "left right top bottom": the frame the window manager says it put around
+# the window (its visible border and title bar; some managers add invisible
+# borders for resizing, which are no part of it), or "0 0 0 0" without one.
+x_frame_extents()
+{
+    local extents
+    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
+    echo "${extents:-0 0 0 0}"
+}
+
 # "x y" of the top-left corner of the window with its frame, if it has one.
 x_outer_origin()
 {
-    local id=$1 frame
-    frame=$(x_frame_of "$id")
-    x_client_origin "$frame"
+    local x y left right top bottom
+    read -r x y < <(x_client_origin "$1")
+    read -r left right top bottom < <(x_frame_extents "$1")
+    echo "$((x - left)) $((y - top))"
 }
 
-# The window manager's frame around a client, or the client itself without one.
-x_frame_of()
+# "width height" of the window with its frame, if it has one.
+x_outer_size()
 {
-    local id=$1 parent root
-    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-    while :; do
-        parent=$(xwininfo -children -id "$id" | awk '/Parent window id:/ { print $4 }')
-        [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ] && break
-        id=$parent
-    done
-    echo "$id"
+    local w h left right top bottom
+    read -r w h < <(x_client_size "$1")
+    read -r left right top bottom < <(x_frame_extents "$1")
+    echo "$((w + left + right)) $((h + top + bottom))"
 }
 
 x_focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
@@ -268,7 +295,15 @@ x_to_screen()
     echo "$((ox + $2)) $((oy + $3))"
 }
 
-x_pointer_to() { xdotool mousemove --sync "$1" "$2"; sleep "$E2E_STEP"; }
+# x_pointer_to X Y: moves the pointer there and waits until it is there. A
+# pointer already there is left alone: xdotool would wait for a motion that
+# never comes, for 15 s.
+x_pointer_to()
+{
+    [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/')" = "$1 $2" ] ||
+        xdotool mousemove --sync "$1" "$2"
+    sleep "$E2E_STEP"
+}
 
 # x_click WINDOW X Y [BUTTON]
 x_click()

@@ -7,7 +7,7 @@ set -euo pipefail
 E2E_NAME=help_window
 . "$(dirname "$0")/driver.sh"
 . "$(dirname "$0")/board.sh"
-e2e_require_tools openbox
+e2e_require_tools "$E2E_WM"
 x_start --wm
 board_start "$1"
 
@@ -21,7 +21,7 @@ board_press_help
 help=$(x_wait_window "$HELP_TITLE")
 x_wait_focus "$help"
 place=$(x_outer_origin "$help")
-size=$(x_client_size "$(x_frame_of "$help")")
+size=$(x_outer_size "$help")
 [ "$place" = "256 162" ] || e2e_fail "the help window first shows at $place, expected 256 162"
 [ "$size" = "512 443" ] || e2e_fail "the help window with its frame is $size, expected 512 443"
 
@@ -56,7 +56,7 @@ x_wait_focus "$help"
 
 # The close box at the right end of its title bar hides it as well.
 read -r fx fy < <(x_outer_origin "$help")
-read -r fw _ < <(x_client_size "$(x_frame_of "$help")")
+read -r fw _ < <(x_outer_size "$help")
 x_pointer_to $((fx + fw - 11)) $((fy + 10))
 xdotool click 1
 x_wait_window_gone "$help"
