@@ -8,6 +8,7 @@
 
 #include "CancelMode.h"
 #include "ElementSurface.h"
+#include "ScreenPlacement.h"
 #include "TElement.h"
 
 WordDrag::WordDrag(ElementSurface &board)
@@ -38,11 +39,21 @@ void WordDrag::bindDragOver(const QWidget &window, DragOverHandler handler)
     m_windowDragOver.emplace(&window, std::move(handler));
 }
 
-DropTarget WordDrag::targetAt(QPoint globalPos)
+DropTarget WordDrag::targetAt(QPoint globalPos) const
 {
     // The topmost window at the point, whichever program it belongs to: the
-    // platform tells us when it is not one of ours.
-    QWidget *widget = QApplication::widgetAt(globalPos);
+    // platform tells us when it is not one of ours. Where windows' places are
+    // hidden, the only window the program can know under the pointer is the
+    // board, which receives every event of the drag: a point outside it is
+    // over nothing that the program knows.
+    QWidget *widget = nullptr;
+    if (!windowPlacesHidden()) {
+        widget = QApplication::widgetAt(globalPos);
+    } else if (const QPoint local = m_board.mapFromGlobal(globalPos); m_board.visibleRegion().contains(local)) {
+        widget = m_board.childAt(local);
+        if (!widget)
+            widget = &m_board;
+    }
     if (!widget)
         return {};
     for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
@@ -72,7 +83,8 @@ void WordDrag::start(TLabel &word, QPoint globalPos)
     // The pointer shape in force now comes back when the drag ends.
     QApplication::setOverrideCursor(Qt::ForbiddenCursor);
     m_accepting = false;
-    m_board.grabMouse();
+    if (!windowPlacesHidden())
+        m_board.grabMouse();
     qApp->installEventFilter(this);
     follow(globalPos);
 }

@@ -22,7 +22,8 @@ struct DropTarget {
 
 // The drag of a word onto a dot. A left press on a word starts it at once; the
 // pointer is then captured until a button is released (a drop) or Escape is
-// pressed or the capture is lost (a cancel). The word itself stays put and is
+// pressed or the capture is lost (a cancel). Where the desktop grants no
+// capture (Wayland), the press's own hold on the pointer does the same. The word itself stays put and is
 // not repainted: only the pointer shows a pointing hand over a target that
 // accepts the word and a no-drop sign everywhere else.
 class WordDrag : public QObject
@@ -49,7 +50,7 @@ public:
     const DropTarget &target() const { return m_target; }
 
     // What is under a point of the screen, seen from the program.
-    static DropTarget targetAt(QPoint globalPos);
+    DropTarget targetAt(QPoint globalPos) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -18,3 +18,8 @@ QScreen *screenOfActiveWindow(const QWidget *besides)
         return active->screen();
     return QGuiApplication::primaryScreen();
 }
+
+bool windowPlacesHidden()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

@@ -14,3 +14,9 @@ QPoint centredTopLeft(const QRect &screen, QSize outerSize);
 // The monitor of the program's active window (other than `besides`), or the
 // primary screen when there is none.
 QScreen *screenOfActiveWindow(const QWidget *besides = nullptr);
+
+// Whether the desktop keeps the windows' places from the program, as Wayland
+// does: there every window is at (0, 0) for the program, a global position is
+// only a position in the window that receives the event, the compositor alone
+// places windows, and only popups may grab the pointer.
+bool windowPlacesHidden();
