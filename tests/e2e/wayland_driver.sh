@@ -1,0 +1,192 @@
+# The session verbs of driver.sh (x_wait_window, x_click, x_key, x_copy_text,
+# x_screenshot and the rest, which board.sh plays the game with), for a
+# Wayland session: sway on a headless screen, the game natively on it, the
+# pointer of ombrelis-test-pointer (E2E_POINTER), the keyboard of wtype, the
+# clipboard of wl-clipboard and screenshots of grim. A window's id is sway's
+# id of its container. Meant to be sourced after driver.sh.
+#
+# sway refuses to run as root: run so, the session runs as nobody.
+
+w_user=()
+w_pointer_fd=
+
+w_require_tools()
+{
+    local tool missing=()
+    for tool in sway swaymsg grim wl-copy wl-paste wtype convert python3 setpriv; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    [ -x "${E2E_POINTER:-}" ] || missing+=(ombrelis-test-pointer)
+    if [ ${#missing[@]} -gt 0 ]; then
+        e2e_log "skipped: missing ${missing[*]} (scripts/install-deps installs them)"
+        exit 77
+    fi
+}
+
+# w_as_user COMMAND...: a command of the session, as the session's user.
+w_as_user()
+{
+    "${w_user[@]}" env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" HOME="$e2e_work/home" \
+        ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY="$WAYLAND_DISPLAY"} ${SWAYSOCK:+SWAYSOCK="$SWAYSOCK"} "$@"
+}
+
+# w_start: sway on a headless 1024 × 768 screen, its windows floating, as the
+# compositor of a desktop would show them, so that the board keeps its size.
+w_start()
+{
+    e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/ombrelis-e2e.XXXXXX")
+    chmod 755 "$e2e_work"
+    trap x_stop EXIT
+    trap 'exit 130' INT TERM
+    [ "$(id -u)" -eq 0 ] && w_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    export XDG_RUNTIME_DIR=$e2e_work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR" "$e2e_work/home"
+    [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$XDG_RUNTIME_DIR" "$e2e_work/home"
+    cat >"$e2e_work/sway.conf" <<CONF
+output HEADLESS-1 resolution ${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT} position 0 0
+for_window [app_id=".*"] floating enable
+CONF
+    unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        w_as_user sway -c "$e2e_work/sway.conf" >"$e2e_work/sway.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_until 20 w_compositor_ready || { tail "$e2e_work/sway.log" >&2; e2e_fail "sway did not start"; }
+    export WAYLAND_DISPLAY SWAYSOCK
+    WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n 1)
+    SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
+
+    exec {w_pointer_fd}> >(w_as_user "$E2E_POINTER" "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT" >"$e2e_work/pointer.log" 2>&1)
+    e2e_pids+=($!)
+}
+
+w_compositor_ready() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock >/dev/null 2>&1; }
+
+# w_pointer COMMAND: one command to the pointer, waiting for its answer.
+w_pointer()
+{
+    local answered
+    answered=$(grep -c '^ok$' "$e2e_work/pointer.log" 2>/dev/null || true)
+    echo "$*" >&"$w_pointer_fd"
+    wait_until 5 w_pointer_answered "$((answered + 1))" || e2e_fail "the pointer did not answer \"$*\": $(cat "$e2e_work/pointer.log")"
+}
+
+w_pointer_answered() { [ "$(grep -c '^ok$' "$e2e_work/pointer.log" 2>/dev/null || true)" -ge "$1" ]; }
+
+# w_windows: "id focused x y width height title" of the program's windows, one
+# a line between tabs, the topmost last; x y is the client area's corner on
+# the screen.
+w_windows()
+{
+    w_as_user swaymsg -t get_tree 2>/dev/null | python3 -c '
+import json, sys
+def walk(node):
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        if child.get("pid") is not None and child.get("name") is not None:
+            r, w = child["rect"], child["window_rect"]
+            print(child["id"], int(child["focused"]), r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"],
+                  child["name"], sep="\t")
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+
+app_start()
+{
+    [ -x "$1" ] || e2e_fail "no program at $1"
+    w_as_user env -u QT_QPA_PLATFORM "$1" >"$e2e_work/app.log" 2>&1 &
+    APP_PID=$!
+    e2e_pids+=("$APP_PID")
+}
+
+# Titles are compared whole, the help window's trailing blank included.
+x_windows_titled()
+{
+    local id focused x y w h title
+    while IFS=$'\t' read -r id focused x y w h title; do
+        [ "$title" = "$1" ] && echo "$id"
+    done < <(w_windows)
+    return 0
+}
+
+x_window_visible() { w_windows | awk -F '\t' -v id="$1" '$1 == id { found = 1 } END { exit !found }'; }
+
+x_is_focused() { w_windows | awk -F '\t' -v id="$1" '$1 == id && $2 == 1 { found = 1 } END { exit !found }'; }
+x_focused_window() { w_windows | awk -F '\t' '$2 == 1 { print $1 }'; }
+x_active_window() { x_focused_window; }
+
+x_activate() { w_as_user swaymsg "[con_id=$1] focus" >/dev/null; x_wait_focus "$1"; }
+
+x_client_origin() { w_windows | awk -F '\t' -v id="$1" '$1 == id { print $3, $4 }'; }
+x_client_size() { w_windows | awk -F '\t' -v id="$1" '$1 == id { print $5, $6 }'; }
+
+x_pointer_to() { w_pointer move "$1" "$2"; sleep "$E2E_STEP"; }
+
+x_click()
+{
+    local sx sy
+    read -r sx sy < <(x_to_screen "$1" "$2" "$3")
+    x_pointer_to "$sx" "$sy"
+    w_pointer press
+    w_pointer release
+    sleep "$E2E_STEP"
+}
+
+x_press_and_move()
+{
+    local id=$1 sx sy tx ty i steps=8
+    read -r sx sy < <(x_to_screen "$id" "$2" "$3")
+    read -r tx ty < <(x_to_screen "$id" "$4" "$5")
+    x_pointer_to "$sx" "$sy"
+    w_pointer press
+    sleep "$E2E_STEP"
+    for ((i = 1; i <= steps; i++)); do
+        x_pointer_to "$((sx + (tx - sx) * i / steps))" "$((sy + (ty - sy) * i / steps))"
+    done
+}
+
+x_release() { w_pointer release; sleep "$E2E_STEP"; }
+
+# x_key KEY...: keys as xdotool names them ("ctrl+c", "Return", "n"). Each
+# wtype is a new keyboard for the compositor, whose key map the game takes in
+# only after a moment: a key sent at once is lost, so wtype waits first.
+x_key()
+{
+    local key parts mods args
+    for key in "$@"; do
+        IFS=+ read -r -a parts <<<"$key"
+        mods=("${parts[@]:0:${#parts[@]}-1}")
+        args=(-s 200)
+        for m in "${mods[@]}"; do args+=(-M "$m"); done
+        args+=(-k "${parts[-1]}")
+        for m in "${mods[@]}"; do args+=(-m "$m"); done
+        w_as_user wtype "${args[@]}"
+    done
+    sleep "$E2E_STEP"
+}
+
+x_clipboard() { w_as_user timeout 5 wl-paste --no-newline 2>/dev/null || true; }
+
+x_copy_text()
+{
+    local id=$1 marker="ombrelis-e2e-$RANDOM$RANDOM" text deadline=$((SECONDS + 10))
+    w_as_user wl-copy "$marker"
+    wait_until 5 x_clipboard_is "$marker" || e2e_fail "cannot write the clipboard"
+    x_wait_focus "$id"
+    while :; do
+        x_key ctrl+c
+        text=$(x_clipboard)
+        if [ -n "$text" ] && [ "$text" != "$marker" ]; then
+            printf '%s\n' "$text" | tr -d '\r'
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Ctrl+C in window $id put nothing on the clipboard"
+        sleep 0.2
+    done
+}
+
+x_screenshot() { w_as_user grim - >"$1"; }
+
+# w_move_window ID X Y: where the compositor puts a floating window's frame.
+w_move_window() { w_as_user swaymsg "[con_id=$1] move position $2 $3" >/dev/null; }
+
+# "id ..." of the program's windows, bottom to top.
+w_stacking() { w_windows | cut -f 1; }
