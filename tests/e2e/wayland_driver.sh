@@ -1,22 +1,22 @@
 # The session verbs of driver.sh (x_wait_window, x_click, x_key, x_copy_text,
 # x_screenshot and the rest, which board.sh plays the game with), for a
 # Wayland session: sway on a headless screen, the game natively on it, the
-# pointer of ombrelis-test-pointer (E2E_POINTER), the keyboard of wtype, the
-# clipboard of wl-clipboard and screenshots of grim. A window's id is sway's
+# pointer and the keyboard of ombrelis-test-input (E2E_INPUT), the clipboard
+# of wl-clipboard and screenshots of grim. A window's id is sway's
 # id of its container. Meant to be sourced after driver.sh.
 #
 # sway refuses to run as root: run so, the session runs as nobody.
 
 w_user=()
-w_pointer_fd=
+w_input_fd=
 
 w_require_tools()
 {
     local tool missing=()
-    for tool in sway swaymsg grim wl-copy wl-paste wtype convert python3 setpriv; do
+    for tool in sway swaymsg grim wl-copy wl-paste convert python3 setpriv; do
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
-    [ -x "${E2E_POINTER:-}" ] || missing+=(ombrelis-test-pointer)
+    [ -x "${E2E_INPUT:-}" ] || missing+=(ombrelis-test-input)
     if [ ${#missing[@]} -gt 0 ]; then
         e2e_log "skipped: missing ${missing[*]} (scripts/install-deps installs them)"
         exit 77
@@ -55,22 +55,28 @@ CONF
     WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n 1)
     SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
 
-    exec {w_pointer_fd}> >(w_as_user "$E2E_POINTER" "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT" >"$e2e_work/pointer.log" 2>&1)
+    exec {w_input_fd}> >(w_as_user "$E2E_INPUT" "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT" >"$e2e_work/input.log" 2>&1)
     e2e_pids+=($!)
+    wait_until 10 grep -q '^ready$' "$e2e_work/input.log" ||
+        e2e_fail "no virtual pointer and keyboard: $(cat "$e2e_work/input.log")"
+    # The first key makes ours the seat's keyboard, before the game is there.
+    w_input key shift
 }
 
 w_compositor_ready() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock >/dev/null 2>&1; }
 
-# w_pointer COMMAND: one command to the pointer, waiting for its answer.
-w_pointer()
+# w_input COMMAND: one command to the pointer and keyboard, waiting until the
+# compositor has handled it.
+w_input()
 {
     local answered
-    answered=$(grep -c '^ok$' "$e2e_work/pointer.log" 2>/dev/null || true)
-    echo "$*" >&"$w_pointer_fd"
-    wait_until 5 w_pointer_answered "$((answered + 1))" || e2e_fail "the pointer did not answer \"$*\": $(cat "$e2e_work/pointer.log")"
+    answered=$(grep -c '^ok$' "$e2e_work/input.log" || true)
+    echo "$*" >&"$w_input_fd"
+    wait_until 5 w_input_answered "$((answered + 1))" ||
+        e2e_fail "no answer to \"$*\": $(cat "$e2e_work/input.log")"
 }
 
-w_pointer_answered() { [ "$(grep -c '^ok$' "$e2e_work/pointer.log" 2>/dev/null || true)" -ge "$1" ]; }
+w_input_answered() { [ "$(grep -c '^ok$' "$e2e_work/input.log" || true)" -ge "$1" ]; }
 
 # w_windows: "id focused x y width height title" of the program's windows, one
 # a line between tabs, the topmost last; x y is the client area's corner on
@@ -118,15 +124,15 @@ x_activate() { w_as_user swaymsg "[con_id=$1] focus" >/dev/null; x_wait_focus "$
 x_client_origin() { w_windows | awk -F '\t' -v id="$1" '$1 == id { print $3, $4 }'; }
 x_client_size() { w_windows | awk -F '\t' -v id="$1" '$1 == id { print $5, $6 }'; }
 
-x_pointer_to() { w_pointer move "$1" "$2"; sleep "$E2E_STEP"; }
+x_pointer_to() { w_input move "$1" "$2"; sleep "$E2E_STEP"; }
 
 x_click()
 {
     local sx sy
     read -r sx sy < <(x_to_screen "$1" "$2" "$3")
     x_pointer_to "$sx" "$sy"
-    w_pointer press
-    w_pointer release
+    w_input press
+    w_input release
     sleep "$E2E_STEP"
 }
 
@@ -136,30 +142,20 @@ x_press_and_move()
     read -r sx sy < <(x_to_screen "$id" "$2" "$3")
     read -r tx ty < <(x_to_screen "$id" "$4" "$5")
     x_pointer_to "$sx" "$sy"
-    w_pointer press
+    w_input press
     sleep "$E2E_STEP"
     for ((i = 1; i <= steps; i++)); do
         x_pointer_to "$((sx + (tx - sx) * i / steps))" "$((sy + (ty - sy) * i / steps))"
     done
 }
 
-x_release() { w_pointer release; sleep "$E2E_STEP"; }
+x_release() { w_input release; sleep "$E2E_STEP"; }
 
-# x_key KEY...: keys as xdotool names them ("ctrl+c", "Return", "n"). Each
-# wtype is a new keyboard for the compositor, whose key map the game takes in
-# only after a moment: a key sent at once is lost, so wtype waits first.
+# x_key KEY...: keys as xdotool names them ("ctrl+c", "Return", "n").
 x_key()
 {
-    local key parts mods args
-    for key in "$@"; do
-        IFS=+ read -r -a parts <<<"$key"
-        mods=("${parts[@]:0:${#parts[@]}-1}")
-        args=(-s 200)
-        for m in "${mods[@]}"; do args+=(-M "$m"); done
-        args+=(-k "${parts[-1]}")
-        for m in "${mods[@]}"; do args+=(-m "$m"); done
-        w_as_user wtype "${args[@]}"
-    done
+    local key
+    for key in "$@"; do w_input key "$key"; done
     sleep "$E2E_STEP"
 }
 
