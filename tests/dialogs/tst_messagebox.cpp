@@ -565,6 +565,9 @@ void TestMessageBox::boxBelongsToTheActiveWindow()
         owner = form->parentWidget();
         transientParent = form->windowHandle()->transientParent();
         ownWindowAndEnabled = form->isWindow() && form->isEnabled() && !help.isEnabled();
+        // Closed while active, the box hands the activation back to its owner.
+        // On a loaded machine the box may not be active yet.
+        QTest::qWaitForWindowActive(form);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
     Boxes::ShowInfo(QStringLiteral("3 réponses justes sur 5  !"));
