@@ -39,7 +39,7 @@ void WordDrag::bindDragOver(const QWidget &window, DragOverHandler handler)
     m_windowDragOver.emplace(&window, std::move(handler));
 }
 
-DropTarget WordDrag::targetAt(QPoint globalPos) const
+DropTarget WordDrag::targetAt(QPoint globalPos)
 {
     // The topmost window at the point, whichever program it belongs to: the
     // platform tells us when it is not one of ours. Where windows' places are
@@ -48,7 +48,11 @@ DropTarget WordDrag::targetAt(QPoint globalPos) const
     // over nothing that the program knows.
     QWidget *widget = nullptr;
     if (!windowPlacesHidden()) {
-        widget = QApplication::widgetAt(globalPos);
+        if (QWidget *window = m_stacking.topLevelAt(globalPos)) {
+            widget = window->childAt(window->mapFromGlobal(globalPos));
+            if (!widget)
+                widget = window;
+        }
     } else if (const QPoint local = m_board.mapFromGlobal(globalPos); m_board.visibleRegion().contains(local)) {
         widget = m_board.childAt(local);
         if (!widget)
@@ -80,6 +84,7 @@ void WordDrag::start(TLabel &word, QPoint globalPos)
 {
     m_word = &word;
     m_target = {};
+    m_stacking.read();
     // The pointer shape in force now comes back when the drag ends.
     QApplication::setOverrideCursor(Qt::ForbiddenCursor);
     m_accepting = false;

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include "WindowStacking.h"
+
 class ElementSurface;
 class QWidget;
 class TElement;
@@ -50,7 +52,7 @@ public:
     const DropTarget &target() const { return m_target; }
 
     // What is under a point of the screen, seen from the program.
-    DropTarget targetAt(QPoint globalPos) const;
+    DropTarget targetAt(QPoint globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +73,7 @@ private:
     EndDragHandler m_endDrag;
 
     TLabel *m_word = nullptr;
+    WindowStacking m_stacking;
     DropTarget m_target;
     bool m_accepting = false;
 };

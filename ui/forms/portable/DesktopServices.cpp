@@ -1,10 +1,10 @@
 // Desktops other than X11: no taskbar request and no desktop-entry link to
-// make, the frame as Qt knows it, and nobody to ask about the clipboard
-// but Qt.
+// make, and the frame, the stacking and the clipboard as Qt knows them.
 #include "ClipboardOwner.h"
 #include "DesktopEntryLink.h"
 #include "FrameExtents.h"
 #include "TaskbarEntry.h"
+#include "WindowStacking.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -29,4 +29,10 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window)
 
 void whenFrameExtentsKnown(QWidget &, std::function<void(const QMargins &)>)
 {
+}
+
+void WindowStacking::read()
+{
+    m_topFirst.clear();
+    m_read = false;
 }
