@@ -95,10 +95,15 @@ def walk(node):
 walk(json.load(sys.stdin))'
 }
 
+# Under the sanitizers (make test-asan) leaks are not looked for here: Qt's
+# Wayland plugin is unloaded at exit with memory of its own still held, which
+# the leak checker can then no longer tell from ours by its stack. The game's
+# own leaks are looked for in every other test.
 app_start()
 {
     [ -x "$1" ] || e2e_fail "no program at $1"
-    w_as_user env -u QT_QPA_PLATFORM "$1" >"$e2e_work/app.log" 2>&1 &
+    w_as_user env -u QT_QPA_PLATFORM ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"} \
+        "$1" >"$e2e_work/app.log" 2>&1 &
     APP_PID=$!
     e2e_pids+=("$APP_PID")
 }
