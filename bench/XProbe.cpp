@@ -9,6 +9,7 @@
 //   now                        ok T
 //   mark                       ok T   (wait-map and wait-unmap only look after it)
 //   wait-map MS TITLE          ok T WID   first map after the mark of a window so titled
+//                                         (TITLE "*": of any window)
 //   wait-unmap MS WID          ok T       first unmap or destruction of WID after the mark
 //   wait-damage MS WID         ok T       first damage of WID after its latest map
 //   damage WID T0 T1           ok COUNT AREA   damage of WID that arrived between T0 and T1
@@ -244,7 +245,7 @@ private:
             double at = 0;
             const bool ok = waitUntil(timeoutMs, [&] {
                 for (const auto &[id, window] : m_windows)
-                    if (window.title == title)
+                    if (title == "*" || window.title == title)
                         if (auto time = firstAfter(window.maps, m_mark)) {
                             found = id;
                             at = *time;

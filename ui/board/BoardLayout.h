@@ -2,11 +2,12 @@
 
 #include <array>
 
-// The board's layout, in pixels of its client area at 96 pixels per inch: the
-// one place where these numbers are written. The board window is built from
-// it, the drawing program aims the picture's arrows with it, the tests check
-// against it, and the scripts read it from board-layout.sh and
-// board-layout.json, which the build writes from it (BoardLayoutExport.cpp).
+// The board's layout and the words on it, in pixels of its client area at 96
+// pixels per inch: the one place where these are written. The board window is
+// built from it, the drawing program aims the picture's arrows with it, the
+// tests check against it, the benchmarks' floor draws it, and the scripts read
+// it from board-layout.sh and board-layout.json, which the build writes from it
+// (BoardLayoutExport.cpp).
 namespace BoardLayout {
 
 struct Box {
@@ -28,6 +29,11 @@ inline constexpr std::array<Box, 5> Dots{{
     {368, 240, 25, 25},
     {336, 200, 25, 25},
 }};
+
+// Word n, in the order of the word column.
+inline constexpr std::array<const char *, 5> WordCaptions{
+    "Tranche", "Page de présentation", "Première de couverture", "Dos", "Quatrième de couverture",
+};
 
 // At the start of every game word n stands at left 48, top 25 × n + 15.
 inline constexpr int WordColumnLeft = 48;

@@ -27,10 +27,6 @@ TFont comicFont(int pixels, bool underline = false, TColor colour = clBlack)
     return font;
 }
 
-const char *const wordCaptions[] = {
-    "Tranche", "Page de présentation", "Première de couverture", "Dos", "Quatrième de couverture",
-};
-
 QString fromQuiz(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -71,7 +67,7 @@ TForm1::TForm1()
         // Every game starts by moving the words to the word column, so the
         // stored places are never seen.
         word.moveTo({BoardLayout::StoredWordLeft, BoardLayout::StoredWordTops.at(n - 1)});
-        word.setCaption(QString::fromUtf8(wordCaptions[n - 1]));
+        word.setCaption(QString::fromUtf8(BoardLayout::WordCaptions.at(n - 1)));
         m_words[n - 1] = &word;
     }
 
