@@ -1,6 +1,6 @@
 #include "TFont.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 
@@ -26,15 +26,17 @@ const Face &faceFor(const QString &name)
 }
 
 // Whether the face itself is installed, not merely something that fontconfig
-// would put in its place. Asked once a face: the font database's own check
-// resolves aliases through fontconfig, which costs more than all the rest of
-// building a font.
+// would put in its place: the face that a font of that family alone resolves
+// to is asked its name. Asked once a face. The list of every family installed
+// would answer as well, but building it reads the whole font configuration,
+// which on a desktop with many fonts costs more than everything else the
+// window does before it is first shown.
 bool isInstalled(const QString &family)
 {
     static QHash<QString, bool> known;
     auto found = known.constFind(family);
     if (found == known.constEnd())
-        found = known.insert(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive));
+        found = known.insert(family, QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0);
     return *found;
 }
 
