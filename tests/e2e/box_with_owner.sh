@@ -20,7 +20,12 @@ xprop -id "$BOX_ID" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     e2e_fail "the box has a taskbar entry of its own"
 
 # The window manager's stacking, bottom to top, one id a line.
-x_stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*window id # //' | tr ',' '\n' | while read -r id; do echo $((id)); done; }
+x_stacking()
+{
+    local id
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*window id # //' | tr ',' '\n' |
+        while read -r id; do echo $((id)); done
+}
 box_above_board()
 {
     local order

@@ -5,7 +5,8 @@
 # of wl-clipboard and screenshots of grim. A window's id is sway's
 # id of its container. Meant to be sourced after driver.sh.
 #
-# sway refuses to run as root: run so, the session runs as nobody.
+# sway refuses to run as root: when the tests run as root, the whole session
+# runs as the user nobody.
 
 w_user=()
 w_input_fd=

@@ -25,9 +25,10 @@ struct DropTarget {
 // The drag of a word onto a dot. A left press on a word starts it at once; the
 // pointer is then captured until a button is released (a drop) or Escape is
 // pressed or the capture is lost (a cancel). Where the desktop grants no
-// capture (Wayland), the press's own hold on the pointer does the same. The word itself stays put and is
-// not repainted: only the pointer shows a pointing hand over a target that
-// accepts the word and a no-drop sign everywhere else.
+// capture (Wayland), the press's own hold on the pointer does the same. The
+// word itself stays put and is not repainted: only the pointer shows a
+// pointing hand over a target that accepts the word and a no-drop sign
+// everywhere else.
 class WordDrag : public QObject
 {
     Q_OBJECT

@@ -120,8 +120,8 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
     for (qsizetype i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setGeometry(layout.buttonRects.at(i));
     // The client area inside the frame, whose corner lies on the centred point.
-    setGeometry(QRect(centredTopLeft(screen, layout.clientSize + frame) + QPoint(frameMargins.left(), frameMargins.top()),
-                      layout.clientSize));
+    const QPoint frameCorner = centredTopLeft(screen, layout.clientSize + frame);
+    setGeometry(QRect(frameCorner + QPoint(frameMargins.left(), frameMargins.top()), layout.clientSize));
 }
 
 TextBlock TMessageForm::measureText(const QFontMetrics &metrics, const MessageUnits &units, QSize room,
