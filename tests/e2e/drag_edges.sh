@@ -38,7 +38,7 @@ board_dot_is_free "$shot" 5 || e2e_fail "dot 5 took a word after Escape"
 
 # The right button's release drops at once; the left one's later release does nothing.
 board_hold_word_over_dot 3 3
-xdotool mousedown 3
+x_press 3
 x_release 3
 x_screenshot "$shot"
 board_dot_is_covered "$shot" 3 || e2e_fail "the right button's release did not drop word 3 on dot 3"

@@ -311,8 +311,8 @@ x_click()
     local sx sy
     read -r sx sy < <(x_to_screen "$1" "$2" "$3")
     x_pointer_to "$sx" "$sy"
-    xdotool click "${4:-1}"
-    sleep "$E2E_STEP"
+    x_press "${4:-1}"
+    x_release "${4:-1}"
 }
 
 # x_press_and_move WINDOW X1 Y1 X2 Y2: presses the left button at the first
@@ -323,13 +323,14 @@ x_press_and_move()
     read -r sx sy < <(x_to_screen "$id" "$2" "$3")
     read -r tx ty < <(x_to_screen "$id" "$4" "$5")
     x_pointer_to "$sx" "$sy"
-    xdotool mousedown 1
-    sleep "$E2E_STEP"
+    x_press 1
     for ((i = 1; i <= steps; i++)); do
         x_pointer_to "$((sx + (tx - sx) * i / steps))" "$((sy + (ty - sy) * i / steps))"
     done
 }
 
+# x_press [BUTTON], x_release [BUTTON]: a mouse button down, up.
+x_press() { xdotool mousedown "${1:-1}"; sleep "$E2E_STEP"; }
 x_release() { xdotool mouseup "${1:-1}"; sleep "$E2E_STEP"; }
 
 # x_drag WINDOW X1 Y1 X2 Y2: a whole drag with the left button.
@@ -345,6 +346,8 @@ x_key() { xdotool key "$@"; sleep "$E2E_STEP"; }
 # The clipboard as the program left it, or nothing.
 x_clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
+x_set_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1; }
+
 x_clipboard_is() { [ "$(x_clipboard)" = "$1" ]; }
 
 # x_copy_text WINDOW: presses Ctrl+C in the window until the clipboard holds
@@ -354,7 +357,7 @@ x_clipboard_is() { [ "$(x_clipboard)" = "$1" ]; }
 x_copy_text()
 {
     local id=$1 marker="ombrelis-e2e-$RANDOM$RANDOM" text deadline=$((SECONDS + 10))
-    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
+    x_set_clipboard "$marker"
     wait_until 5 x_clipboard_is "$marker" || e2e_fail "cannot write the clipboard"
     x_wait_focus "$id"
     while :; do

@@ -132,29 +132,8 @@ x_client_size() { w_windows | awk -F '\t' -v id="$1" '$1 == id { print $5, $6 }'
 
 x_pointer_to() { w_input move "$1" "$2"; sleep "$E2E_STEP"; }
 
-x_click()
-{
-    local sx sy
-    read -r sx sy < <(x_to_screen "$1" "$2" "$3")
-    x_pointer_to "$sx" "$sy"
-    w_input press
-    w_input release
-    sleep "$E2E_STEP"
-}
-
-x_press_and_move()
-{
-    local id=$1 sx sy tx ty i steps=8
-    read -r sx sy < <(x_to_screen "$id" "$2" "$3")
-    read -r tx ty < <(x_to_screen "$id" "$4" "$5")
-    x_pointer_to "$sx" "$sy"
-    w_input press
-    sleep "$E2E_STEP"
-    for ((i = 1; i <= steps; i++)); do
-        x_pointer_to "$((sx + (tx - sx) * i / steps))" "$((sy + (ty - sy) * i / steps))"
-    done
-}
-
+# The tests' pointer has a left button only.
+x_press() { w_input press; sleep "$E2E_STEP"; }
 x_release() { w_input release; sleep "$E2E_STEP"; }
 
 # x_key KEY...: keys as xdotool names them ("ctrl+c", "Return", "n").
@@ -166,24 +145,7 @@ x_key()
 }
 
 x_clipboard() { w_as_user timeout 5 wl-paste --no-newline 2>/dev/null || true; }
-
-x_copy_text()
-{
-    local id=$1 marker="ombrelis-e2e-$RANDOM$RANDOM" text deadline=$((SECONDS + 10))
-    w_as_user wl-copy "$marker"
-    wait_until 5 x_clipboard_is "$marker" || e2e_fail "cannot write the clipboard"
-    x_wait_focus "$id"
-    while :; do
-        x_key ctrl+c
-        text=$(x_clipboard)
-        if [ -n "$text" ] && [ "$text" != "$marker" ]; then
-            printf '%s\n' "$text" | tr -d '\r'
-            return 0
-        fi
-        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Ctrl+C in window $id put nothing on the clipboard"
-        sleep 0.2
-    done
-}
+x_set_clipboard() { w_as_user wl-copy "$1"; }
 
 x_screenshot() { w_as_user grim - >"$1"; }
 
