@@ -15,11 +15,6 @@
 
 namespace {
 
-QRect rectOf(BoardLayout::Box box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
-
 QFont handwriting(int pixels, bool underline = false)
 {
     QFont font(QStringLiteral("Comic Sans MS"));
@@ -43,7 +38,7 @@ public:
         initOmbrelisAssets();
         auto *picture = new QLabel(this);
         picture->setPixmap(QPixmap(QStringLiteral(":/ombrelis/book.png")));
-        picture->setGeometry(rectOf(BoardLayout::Picture));
+        picture->setGeometry(BoardLayout::Picture.to<QRect>());
 
         for (int n = 1; n <= 5; ++n) {
             auto *word = new QLabel(QString::fromUtf8(BoardLayout::WordCaptions.at(n - 1)), this);
@@ -56,10 +51,10 @@ public:
 
         auto *score = new QPushButton(QStringLiteral("SCORE"), this);
         score->setFont(handwriting(32));
-        score->setGeometry(rectOf(BoardLayout::ScoreButton));
+        score->setGeometry(BoardLayout::ScoreButton.to<QRect>());
         auto *help = new QPushButton(QStringLiteral("? &Aide"), this);
         help->setFont(handwriting(16));
-        help->setGeometry(rectOf(BoardLayout::HelpButton));
+        help->setGeometry(BoardLayout::HelpButton.to<QRect>());
     }
 };
 

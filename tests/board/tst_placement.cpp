@@ -35,7 +35,7 @@ void TestPlacement::layoutWidthsGiveTheTable_data()
     };
     for (int word = 0; word < 5; ++word)
         for (int dot = 0; dot < 5; ++dot)
-            QTest::addRow("word %d on dot %d", word + 1, dot + 1) << widths[word] << layoutRect(BoardLayout::Dots.at(dot)) << table[word][dot];
+            QTest::addRow("word %d on dot %d", word + 1, dot + 1) << widths[word] << BoardLayout::Dots.at(dot).to<QRect>() << table[word][dot];
 }
 
 void TestPlacement::layoutWidthsGiveTheTable()

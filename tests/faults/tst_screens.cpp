@@ -123,16 +123,16 @@ void TestScreens::verifyStoredLayout(TForm1 &board)
     const QString where = QStringLiteral(" on %1 at ratio %2").arg(board.screen()->name()).arg(board.devicePixelRatioF());
     board.quiz().StartGame();
     for (int n = 1; n <= 5; ++n) {
-        QVERIFY2(board.dot(n).boundsRect() == layoutRect(BoardLayout::Dots.at(n - 1)), qPrintable(QStringLiteral("dot %1").arg(n) + where));
+        QVERIFY2(board.dot(n).boundsRect() == BoardLayout::Dots.at(n - 1).to<QRect>(), qPrintable(QStringLiteral("dot %1").arg(n) + where));
         QVERIFY2(board.word(n).boundsRect().topLeft() == TForm1::columnPosition(n),
                  qPrintable(QStringLiteral("word %1").arg(n) + where));
     }
     QCOMPARE(board.banner().boundsRect().topLeft(), QPoint(BoardLayout::BannerLeft, BoardLayout::BannerTop));
-    QCOMPARE(board.scoreButton().geometry(), layoutRect(BoardLayout::ScoreButton));
-    QCOMPARE(board.helpButton().geometry(), layoutRect(BoardLayout::HelpButton));
+    QCOMPARE(board.scoreButton().geometry(), BoardLayout::ScoreButton.to<QRect>());
+    QCOMPARE(board.helpButton().geometry(), BoardLayout::HelpButton.to<QRect>());
     const TElement *picture = board.surface().findElement(QStringLiteral("Image1"));
     QVERIFY(picture);
-    QCOMPARE(picture->boundsRect(), layoutRect(BoardLayout::Picture));
+    QCOMPARE(picture->boundsRect(), BoardLayout::Picture.to<QRect>());
 
     // Hit-testing follows: the word lands centred on the dot it is dropped on.
     dropOnDot(board, 2, 2);

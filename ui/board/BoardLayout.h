@@ -12,6 +12,14 @@ namespace BoardLayout {
 
 struct Box {
     int left, top, width, height;
+
+    // The box as a rectangle type of a toolkit (QRect), which this header
+    // leaves out: the build's layout writer has no toolkit.
+    template <typename Rect>
+    constexpr Rect to() const
+    {
+        return Rect(left, top, width, height);
+    }
 };
 
 // The window with its frame and title bar.

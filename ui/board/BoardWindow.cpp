@@ -42,7 +42,7 @@ TForm1::TForm1()
     ElementSurface &board = surface();
 
     auto &picture = board.add<TImage>(QStringLiteral("Image1"));
-    picture.moveTo(layoutRect(BoardLayout::Picture).topLeft());
+    picture.moveTo(BoardLayout::Picture.to<QRect>().topLeft());
     picture.setAutoSize(true);
     initOmbrelisAssets();
     picture.setPicture(QImage(QStringLiteral(":/ombrelis/book.png")));
@@ -50,7 +50,7 @@ TForm1::TForm1()
 
     for (int n = 1; n <= 5; ++n) {
         auto &dot = board.add<TShape>(QStringLiteral("Shape%1").arg(n));
-        dot.setBounds(layoutRect(BoardLayout::Dots.at(n - 1)));
+        dot.setBounds(BoardLayout::Dots.at(n - 1).to<QRect>());
         dot.setShape(TShape::stCircle);
         dot.setPenColor(clRed);
         dot.setBrushColor(clRed);
@@ -79,13 +79,13 @@ TForm1::TForm1()
 
     Button1 = new QPushButton(QStringLiteral("SCORE"), &board);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(layoutRect(BoardLayout::ScoreButton));
+    Button1->setGeometry(BoardLayout::ScoreButton.to<QRect>());
     Button1->setFont(makeQFont(comicFont(32, false, clWindowText)));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     BitBtn1 = new HelpButton(QStringLiteral("&Aide"), &board);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(layoutRect(BoardLayout::HelpButton));
+    BitBtn1->setGeometry(BoardLayout::HelpButton.to<QRect>());
     BitBtn1->setFont(makeQFont(comicFont(16, false, clWindowText)));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 

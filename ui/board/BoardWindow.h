@@ -14,12 +14,6 @@ class TImage;
 class TLabel;
 class TShape;
 
-// A box of the board's layout as Qt has it.
-inline QRect layoutRect(const BoardLayout::Box &box)
-{
-    return QRect(box.left, box.top, box.width, box.height);
-}
-
 // The board: the book picture with its five dots, the five words, the attempt
 // banner, SCORE and the help button. It connects the quiz to the screen: its
 // handlers call into the quiz, and it is the quiz's host.

@@ -42,21 +42,12 @@ void WordDrag::bindDragOver(const QWidget &window, DragOverHandler handler)
 DropTarget WordDrag::targetAt(QPoint globalPos)
 {
     // The topmost window at the point, whichever program it belongs to: the
-    // platform tells us when it is not one of ours. Where windows' places are
-    // hidden, the only window the program can know under the pointer is the
-    // board, which receives every event of the drag: a point outside it is
-    // over nothing that the program knows.
+    // platform tells us when it is not one of ours.
     QWidget *widget = nullptr;
-    if (!windowPlacesHidden()) {
-        if (QWidget *window = m_stacking.topLevelAt(globalPos)) {
-            widget = window->childAt(window->mapFromGlobal(globalPos));
-            if (!widget)
-                widget = window;
-        }
-    } else if (const QPoint local = m_board.mapFromGlobal(globalPos); m_board.visibleRegion().contains(local)) {
-        widget = m_board.childAt(local);
+    if (QWidget *window = m_stacking.topLevelAt(globalPos)) {
+        widget = window->childAt(window->mapFromGlobal(globalPos));
         if (!widget)
-            widget = &m_board;
+            widget = window;
     }
     if (!widget)
         return {};
@@ -84,7 +75,7 @@ void WordDrag::start(TLabel &word, QPoint globalPos)
 {
     m_word = &word;
     m_target = {};
-    m_stacking.read();
+    m_stacking.read(*m_board.window());
     // The pointer shape in force now comes back when the drag ends.
     QApplication::setOverrideCursor(Qt::ForbiddenCursor);
     m_accepting = false;

@@ -87,8 +87,7 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
     const FontUnits measured = fontUnits(metrics);
     const MessageUnits units = messageUnits(measured.charWidth, measured.textHeight);
     create(); // the window manager is asked for its frame before the box is mapped
-    const QMargins frameMargins = frameExtentsBeforeMapping(*this).value_or(QMargins());
-    const QSize frame(frameMargins.left() + frameMargins.right(), frameMargins.top() + frameMargins.bottom());
+    const QMargins frame = frameExtentsBeforeMapping(*this).value_or(QMargins());
     const QRect screen = screenOfActiveWindow()->geometry();
 
     QLabel *image = nullptr;
@@ -97,7 +96,7 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
         image->setObjectName(QStringLiteral("Image"));
         image->setPixmap(style()->standardIcon(info.icon).pixmap(messageIconSize, messageIconSize));
     }
-    auto *message = new MessageText(measureText(metrics, units, screen.size() - frame, info.hasIcon), this);
+    auto *message = new MessageText(measureText(metrics, units, screen.size().shrunkBy(frame), info.hasIcon), this);
     // Read out as shown: with its line breaks, without the mnemonic markers.
     message->setAccessibleName(stripAccelChars(m_text));
     setAccessibleDescription(message->accessibleName());
@@ -120,8 +119,8 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
     for (qsizetype i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setGeometry(layout.buttonRects.at(i));
     // The client area inside the frame, whose corner lies on the centred point.
-    const QPoint frameCorner = centredTopLeft(screen, layout.clientSize + frame);
-    setGeometry(QRect(frameCorner + QPoint(frameMargins.left(), frameMargins.top()), layout.clientSize));
+    const QPoint frameCorner = centredTopLeft(screen, layout.clientSize.grownBy(frame));
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), layout.clientSize));
 }
 
 TextBlock TMessageForm::measureText(const QFontMetrics &metrics, const MessageUnits &units, QSize room,

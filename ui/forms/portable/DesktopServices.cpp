@@ -31,8 +31,7 @@ void whenFrameExtentsKnown(QWidget &, std::function<void(const QMargins &)>)
 {
 }
 
-void WindowStacking::read()
+bool WindowStacking::readDisplayStacking()
 {
-    m_topFirst.clear();
-    m_read = false;
+    return false;
 }

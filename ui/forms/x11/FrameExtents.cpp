@@ -22,23 +22,25 @@ constexpr auto answerTime = std::chrono::milliseconds(50);
 constexpr auto pollInterval = std::chrono::microseconds(500);
 bool managerWasSilent = false;
 
-bool managerAnnouncesFrameRequests(xcb_connection_t *connection, xcb_window_t root)
+// Whether the running window manager lists the atom in _NET_SUPPORTED.
+bool managerSupports(xcb_connection_t *connection, const char *atomName)
 {
-    const xcb_atom_t request = x11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_window_t root = x11Root(connection);
+    const xcb_atom_t wanted = x11Atom(connection, atomName);
     // A list of a few hundred atoms at most; 1024 covers every manager known.
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         connection,
         xcb_get_property(connection, 0, root, x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
         nullptr);
-    bool announced = false;
+    bool supported = false;
     if (reply && reply->format == 32) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
         const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-        for (int i = 0; i < count && !announced; ++i)
-            announced = atoms[i] == request;
+        for (int i = 0; i < count && !supported; ++i)
+            supported = atoms[i] == wanted;
     }
     std::free(reply);
-    return announced;
+    return supported;
 }
 
 // _NET_FRAME_EXTENTS holds left, right, top, bottom.
@@ -116,11 +118,9 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window)
     xcb_connection_t *connection = x11Connection();
     if (!connection) // elsewhere Qt knows the frame of a window it has created
         return window.windowHandle()->frameMargins();
-    if (managerWasSilent)
+    if (managerWasSilent || !managerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
         return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    if (!managerAnnouncesFrameRequests(connection, root))
-        return std::nullopt;
+    const xcb_window_t root = x11Root(connection);
 
     const auto id = xcb_window_t(window.winId());
     xcb_client_message_event_t request{};
@@ -144,8 +144,11 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window)
     return std::nullopt;
 }
 
+// The watcher sees every event Qt receives, pointer motions included: it is
+// there only where a window manager will set the property.
 void whenFrameExtentsKnown(QWidget &window, std::function<void(const QMargins &)> settle)
 {
-    if (xcb_connection_t *connection = x11Connection())
+    xcb_connection_t *connection = x11Connection();
+    if (connection && managerSupports(connection, "_NET_FRAME_EXTENTS"))
         new FrameExtentsWatcher(window, connection, std::move(settle));
 }

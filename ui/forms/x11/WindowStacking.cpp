@@ -37,14 +37,12 @@ xcb_window_t rootChildOf(xcb_connection_t *connection, xcb_window_t window)
 // The root's children come bottom first. Their states and places are asked
 // all at once, so that the whole reading costs a few round trips, not two for
 // every window on the screen.
-void WindowStacking::read()
+bool WindowStacking::readDisplayStacking()
 {
-    m_topFirst.clear();
     xcb_connection_t *connection = x11Connection();
-    m_read = connection != nullptr;
     if (!connection)
-        return;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        return false;
+    const xcb_window_t root = x11Root(connection);
 
     QList<std::pair<xcb_window_t, QWidget *>> ours;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -54,7 +52,7 @@ void WindowStacking::read()
 
     const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
     if (!tree)
-        return;
+        return false;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     QList<xcb_get_window_attributes_cookie_t> states;
@@ -70,11 +68,14 @@ void WindowStacking::read()
             continue;
         Shown shown{QRect(place->x, place->y, place->width + 2 * place->border_width,
                           place->height + 2 * place->border_width),
-                    nullptr};
+                    nullptr, QRect()};
         for (const auto &[frame, window] : std::as_const(ours)) {
-            if (frame == children[i])
+            if (frame == children[i]) {
                 shown.ours = window;
+                shown.client = window->geometry();
+            }
         }
         m_topFirst.prepend(shown);
     }
+    return true;
 }
