@@ -22,6 +22,8 @@ private slots:
     void hitTest_data();
     void hitTest();
     void findsElementsByNameWithoutCase();
+    void hiddenContentIsMeasuredOnceBeforeTheFirstPaint();
+    void pendingMeasurementFollowsMovesAndYieldsToAGivenSize();
 
 private:
     static QImage pattern(QSize size);
@@ -78,6 +80,38 @@ int darkPixels(const QImage &image, const QRect &rect)
             dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
     return dark;
 }
+
+// An element as large as a content the test sets, which notes every time it
+// is measured and whether its window was being painted then.
+class SizedToContent : public TElement
+{
+public:
+    using TElement::TElement;
+
+    void setContent(QSize content)
+    {
+        m_content = content;
+        resizeToContent();
+    }
+    int measurements() const { return m_measurements; }
+    bool measuredWhilePainting() const { return m_measuredWhilePainting; }
+
+    void paint(QPainter &) const override {}
+    QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
+
+protected:
+    QSize measuredSize() const override
+    {
+        ++m_measurements;
+        m_measuredWhilePainting |= surface().paintingActive();
+        return m_content;
+    }
+
+private:
+    QSize m_content;
+    mutable int m_measurements = 0;
+    mutable bool m_measuredWhilePainting = false;
+};
 
 } // namespace
 
@@ -259,6 +293,54 @@ void TestSurface::findsElementsByNameWithoutCase()
     QCOMPARE(surface.findElement(QStringLiteral("Label2")), nullptr);
     QCOMPARE(surface.elements().size(), size_t(2));
     QCOMPARE(surface.elements().front().get(), &word);
+}
+
+// A hidden window measures nothing while it is built: each content is measured
+// once, when the window is shown, before anything is painted, so the first
+// paint already has every box in its place and nothing is painted twice.
+void TestSurface::hiddenContentIsMeasuredOnceBeforeTheFirstPaint()
+{
+    ElementSurface surface(clLime);
+    surface.resize(200, 100);
+    auto &element = surface.add<SizedToContent>(QStringLiteral("Element1"));
+    element.moveTo({10, 20});
+    element.setContent({30, 40});
+    element.setContent({50, 60});
+    QCOMPARE(element.measurements(), 0);
+
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    PaintWatcher paints(surface);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QCOMPARE(paints.count(), 0);
+    QCOMPARE(element.measurements(), 1);
+    QVERIFY(!element.measuredWhilePainting());
+    QCOMPARE(element.boundsRect(), QRect(10, 20, 50, 60));
+
+    // Shown, a change is measured at once, so that its new box is repainted.
+    element.setContent({70, 10});
+    QCOMPARE(element.measurements(), 2);
+    QApplication::processEvents();
+    QVERIFY(paints.region().contains(QRect(10, 20, 70, 60)));
+    QVERIFY(!element.measuredWhilePainting());
+}
+
+void TestSurface::pendingMeasurementFollowsMovesAndYieldsToAGivenSize()
+{
+    ElementSurface surface(clLime);
+    auto &element = surface.add<SizedToContent>(QStringLiteral("Element1"));
+    element.setContent({30, 40});
+    element.moveTo({5, 6});
+    QCOMPARE(element.measurements(), 0);
+    QCOMPARE(element.boundsRect(), QRect(5, 6, 30, 40)); // asked for: measured now
+    QCOMPARE(element.measurements(), 1);
+
+    element.setContent({50, 60});
+    element.setBounds({1, 2, 7, 8}); // the size given wins over the one pending
+    QCOMPARE(element.boundsRect(), QRect(1, 2, 7, 8));
+    QCOMPARE(element.measurements(), 1);
+    QCOMPARE(surface.extent(), QSize(8, 10));
 }
 
 QTEST_MAIN(TestSurface)

@@ -56,18 +56,20 @@ void ElementSurface::invalidate(const QRect &rect)
         update(rect);
 }
 
-void ElementSurface::updateExtent()
-{
-    const QSize size = extent();
-    if (size != minimumSize())
-        setMinimumSize(size);
-}
-
+// A new element has an empty box: it is painted once it is given its size.
 void ElementSurface::elementAdded(TElement &element)
 {
     m_readingOrder.append(&element);
-    invalidate(element.boundsRect());
     updateExtent();
+}
+
+// What changed while the window was hidden is measured before it is painted,
+// so that the first paint already has every box in its place.
+void ElementSurface::showEvent(QShowEvent *event)
+{
+    for (const auto &element : m_elements)
+        element->measurePendingSize();
+    QWidget::showEvent(event);
 }
 
 void ElementSurface::paintEvent(QPaintEvent *event)

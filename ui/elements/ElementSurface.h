@@ -46,15 +46,19 @@ public:
 
     // The bottom-right corner of what the elements and the buttons occupy.
     QSize extent() const;
+    // The scroll range: asked for by the scroll area when it lays out, so a
+    // hidden window's texts are measured when it is shown.
     QSize sizeHint() const override { return extent(); }
+    QSize minimumSizeHint() const override { return extent(); }
 
     // Marks a rectangle for repainting; the elements call it when they change.
     void invalidate(const QRect &rect);
-    // The scroll range follows the elements and the buttons: called when an
-    // element moves or resizes, and by the window once its buttons are placed.
-    void updateExtent();
+    // Called when an element moves or resizes, and by the window once its
+    // buttons are placed: the scroll range is asked for again.
+    void updateExtent() { updateGeometry(); }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -50,7 +50,35 @@ void TElement::notifyAccessibility(QAccessible::Event change) const
     QAccessible::updateAccessibility(&event);
 }
 
+QRect TElement::boundsRect() const
+{
+    measurePendingSize();
+    return m_bounds;
+}
+
 void TElement::setBounds(const QRect &bounds)
+{
+    m_sizePending = false;
+    place(bounds);
+}
+
+void TElement::resizeToContent()
+{
+    invalidate();
+    m_sizePending = true;
+    if (m_surface.isVisible())
+        measureSize();
+    else
+        m_surface.updateExtent();
+}
+
+void TElement::measureSize() const
+{
+    m_sizePending = false; // first, so that measuredSize() reads the size the element has
+    place(QRect(m_bounds.topLeft(), measuredSize()));
+}
+
+void TElement::place(const QRect &bounds) const
 {
     if (bounds == m_bounds)
         return;
@@ -214,15 +242,17 @@ TextBlock TLabel::layout(int wrapWidth) const
 
 void TLabel::textChanged()
 {
-    invalidate();
     m_shown.reset();
+    resizeToContent();
+}
+
+QSize TLabel::measuredSize() const
+{
     // Wrapped text is measured within the current width, then the label
     // narrows to its widest line (or widens for a word that does not fit).
     const int wrapWidth = m_wordWrap ? qMax(1, width()) : 0;
-    TextBlock block = layout(wrapWidth);
-    setBounds(QRect(boundsRect().topLeft(), QSize(block.width, block.height)));
-    m_shown.emplace(wrapWidth, std::move(block));
-    invalidate();
+    const TextBlock &block = m_shown.emplace(wrapWidth, layout(wrapWidth)).second;
+    return QSize(block.width, block.height);
 }
 
 const TextBlock &TLabel::shownText() const

@@ -29,12 +29,23 @@ public:
     const QString &name() const { return m_name; }
     int left() const { return m_bounds.left(); }
     int top() const { return m_bounds.top(); }
-    int width() const { return m_bounds.width(); }
-    int height() const { return m_bounds.height(); }
-    QRect boundsRect() const { return m_bounds; }
+    int width() const { return boundsRect().width(); }
+    int height() const { return boundsRect().height(); }
+    // A size still to be measured is measured first.
+    QRect boundsRect() const;
 
-    void moveTo(QPoint topLeft) { setBounds(QRect(topLeft, m_bounds.size())); }
-    // Repaints the old box and then the new one.
+    // Measures now a size still to be measured, as the surface does before it
+    // is shown.
+    void measurePendingSize() const
+    {
+        if (m_sizePending)
+            measureSize();
+    }
+
+    // Keeps the size, measured or still to be measured.
+    void moveTo(QPoint topLeft) { place(QRect(topLeft, m_bounds.size())); }
+    // Repaints the old box and then the new one. The size given replaces one
+    // still to be measured.
     void setBounds(const QRect &bounds);
 
     bool visible() const { return m_visible; }
@@ -42,7 +53,7 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
-    bool contains(QPoint point) const { return m_bounds.contains(point); }
+    bool contains(QPoint point) const { return boundsRect().contains(point); }
 
     // Called with the origin on the element's top-left corner, clipped to its box.
     virtual void paint(QPainter &painter) const = 0;
@@ -58,15 +69,26 @@ public:
 
 protected:
     void invalidate() const;
+    // For an element as large as its content, when the content changes: the
+    // old box is repainted and the new size measured by measuredSize(), at
+    // once on a shown window, else when the size is first asked for. So a
+    // window built hidden measures its texts when it is shown, not before.
+    void resizeToContent();
+    virtual QSize measuredSize() const { return m_bounds.size(); }
     virtual QString defaultAccessibleName() const { return {}; }
     // Tells assistive technology, if any is listening, that the element changed.
     void notifyAccessibility(QAccessible::Event change) const;
 
 private:
+    void place(const QRect &bounds) const;
+    void measureSize() const;
+
     ElementSurface &m_surface;
     QString m_name;
     QString m_accessibleName;
-    QRect m_bounds{0, 0, 0, 0};
+    // Mutable so that asking for the size can measure one still pending.
+    mutable QRect m_bounds{0, 0, 0, 0};
+    mutable bool m_sizePending = false;
     bool m_visible = true;
     bool m_enabled = true;
     mutable QAccessibleInterface *m_accessible = nullptr; // owned by Qt's accessibility cache
@@ -120,7 +142,8 @@ private:
 
 // A text, left-aligned from the top, "&" marking a mnemonic. The label is
 // exactly as large as its text: it measures again when its caption, font or
-// wrapping changes, never when it moves, and keeps its left and top.
+// wrapping changes, never when it moves, and keeps its left and top. Wrapped
+// text is wrapped within the width the label has when it is measured.
 class TLabel : public TElement
 {
 public:
@@ -139,6 +162,7 @@ public:
 
 protected:
     QString defaultAccessibleName() const override;
+    QSize measuredSize() const override;
 
 private:
     void textChanged();
