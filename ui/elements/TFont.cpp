@@ -1,6 +1,6 @@
 #include "TFont.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 
@@ -25,27 +25,38 @@ const Face &faceFor(const QString &name)
     return sans; // "Default" and every other name of the layouts
 }
 
-// Whether the face itself is installed, not merely something that fontconfig
-// would put in its place: the face that a font of that family alone resolves
-// to is asked its name. Asked once a face. The list of every family installed
-// would answer as well, but building it reads the whole font configuration,
-// which on a desktop with many fonts costs more than everything else the
-// window does before it is first shown.
-bool isInstalled(const QString &family)
+// The one family a layout font is drawn in: the named face where it is
+// installed, else the first of its stand-ins that is. Only installed families
+// count, by their exact name, not what fontconfig would put in their place.
+// One family, because Qt asks fontconfig for the substitutes of a font that
+// names several, or a missing one, each time it loads a size: a search
+// through every installed font. Empty where none is installed. Once the font
+// database is read, which the first font of the program does anyway, its list
+// of families costs nothing.
+QString installedFamily(const Face &face)
 {
-    static QHash<QString, bool> known;
-    auto found = known.constFind(family);
-    if (found == known.constEnd())
-        found = known.insert(family, QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0);
+    static QHash<QString, QString> chosen;
+    auto found = chosen.constFind(face.name);
+    if (found == chosen.constEnd()) {
+        const QStringList installed = QFontDatabase::families();
+        QString family;
+        for (const QString &candidate : QStringList{face.name} + face.standIns) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
+                family = candidate;
+                break;
+            }
+        }
+        found = chosen.insert(face.name, family);
+    }
     return *found;
 }
 
 // A stand-in's line height grows in proportion with its size, give or take a
 // pixel of rounding. The proportion is measured once per face, on a large size;
-// every size then costs one or two measurements instead of a search. That
-// matters beyond the time: each size measured keeps a font engine in Qt's font
-// cache, and a cache over its budget wakes the program every few seconds to
-// trim itself.
+// every size then costs one measurement, of the size it gets, instead of a
+// search. That matters beyond the time: each size measured loads a font engine,
+// asking fontconfig how to render it, and keeps it in Qt's font cache, and a
+// cache over its budget wakes the program every few seconds to trim itself.
 double lineHeightPerPixel(const QFont &font)
 {
     static QHash<QString, double> measured;
@@ -60,7 +71,12 @@ double lineHeightPerPixel(const QFont &font)
     return *found;
 }
 
-// The largest size whose line is no higher than `wantedLineHeight`.
+// The size whose line the proportion puts at `wantedLineHeight`, one smaller
+// while rounding makes its line higher: the room the layouts give is never
+// exceeded. The next size up is not tried: where rounding would let it fit
+// too, the text is one pixel smaller than it could be, and no size is loaded
+// for nothing. With the stand-ins the game depends on, at the layouts' sizes,
+// that never happens.
 int standInPixelSize(const QFont &font, int wantedLineHeight)
 {
     auto lineHeight = [&font](int size) {
@@ -71,8 +87,6 @@ int standInPixelSize(const QFont &font, int wantedLineHeight)
     int size = qMax(1, int(wantedLineHeight / lineHeightPerPixel(font)));
     while (size > 1 && lineHeight(size) > wantedLineHeight)
         --size;
-    while (lineHeight(size + 1) <= wantedLineHeight)
-        ++size;
     return size;
 }
 
@@ -80,13 +94,18 @@ QFont buildFont(const TFont &font)
 {
     const Face &face = faceFor(font.Name);
     const int pixels = qMax(1, qAbs(font.Height));
+    const QString family = installedFamily(face);
     QFont result;
-    result.setFamilies(QStringList{face.name} + face.standIns);
     result.setPixelSize(pixels);
     result.setUnderline(font.Underline);
-    // A stand-in takes the size that gives it the named face's line height.
-    if (!isInstalled(face.name))
-        result.setPixelSize(standInPixelSize(result, qRound(pixels * face.lineHeightPerPixel)));
+    if (family.compare(face.name, Qt::CaseInsensitive) == 0) {
+        result.setFamily(family);
+        return result;
+    }
+    // A stand-in, or where none is installed whatever fontconfig puts in the
+    // named face's place, takes the size that gives it the named face's line height.
+    result.setFamilies(family.isEmpty() ? QStringList{face.name} + face.standIns : QStringList{family});
+    result.setPixelSize(standInPixelSize(result, qRound(pixels * face.lineHeightPerPixel)));
     return result;
 }
 
