@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "ElementSurface.h"
 #include "FrameExtents.h"
@@ -35,10 +34,15 @@ TForm::TForm(const QString &caption, QSize outerSize, TColor background)
     m_scrollArea->setFocusPolicy(Qt::NoFocus); // only the buttons take the focus
     m_scrollArea->setWidgetResizable(true); // the background fills a window larger than its elements
     m_scrollArea->setWidget(m_surface);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollArea);
     resize(outerSize);
+}
+
+// The scroll area fills the client area. Placed by hand: a layout would ask it
+// for a size hint, which loads the default font, never drawn, at the first show.
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    m_scrollArea->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void TForm::showEvent(QShowEvent *event)

@@ -34,6 +34,7 @@ protected:
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Centred on the primary screen, or on the monitor of the program's active
