@@ -22,6 +22,7 @@ void linkToDesktopEntry(QWidget &window, const QByteArray &startupId)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
+    x11InternAtoms(connection, {"_KDE_NET_WM_DESKTOP_FILE", "_NET_STARTUP_ID", "UTF8_STRING"});
     const auto id = xcb_window_t(window.winId());
     const QByteArray entry = QGuiApplication::desktopFileName().toUtf8();
     if (!entry.isEmpty())

@@ -118,6 +118,7 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window)
     xcb_connection_t *connection = x11Connection();
     if (!connection) // elsewhere Qt knows the frame of a window it has created
         return window.windowHandle()->frameMargins();
+    x11InternAtoms(connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     if (managerWasSilent || !managerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
         return std::nullopt;
     const xcb_window_t root = x11Root(connection);

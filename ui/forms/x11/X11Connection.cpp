@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -21,19 +22,38 @@ xcb_window_t x11Root(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// An atom keeps its number for as long as the server runs: each name costs
-// the round trip to the server once.
-xcb_atom_t x11Atom(xcb_connection_t *connection, const char *name)
+namespace {
+
+// An atom keeps its number for as long as the server runs: each name costs a
+// round trip to the server once.
+QHash<QByteArray, xcb_atom_t> &knownAtoms()
 {
     static QHash<QByteArray, xcb_atom_t> known;
-    const QByteArray key(name);
-    if (const auto found = known.constFind(key); found != known.constEnd())
-        return *found;
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    if (atom != XCB_ATOM_NONE)
-        known.insert(key, atom);
-    return atom;
+    return known;
+}
+
+} // namespace
+
+void x11InternAtoms(xcb_connection_t *connection, std::initializer_list<const char *> names)
+{
+    QHash<QByteArray, xcb_atom_t> &known = knownAtoms();
+    std::vector<std::pair<QByteArray, xcb_intern_atom_cookie_t>> asked;
+    for (const char *name : names) {
+        const QByteArray key(name);
+        if (!known.contains(key))
+            asked.emplace_back(key, xcb_intern_atom(connection, 0, std::uint16_t(key.size()), key.constData()));
+    }
+    // Every request is on its way before the first answer is awaited.
+    for (const auto &[key, cookie] : asked) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        if (reply && reply->atom != XCB_ATOM_NONE)
+            known.insert(key, reply->atom);
+        std::free(reply);
+    }
+}
+
+xcb_atom_t x11Atom(xcb_connection_t *connection, const char *name)
+{
+    x11InternAtoms(connection, {name});
+    return knownAtoms().value(QByteArray(name), xcb_atom_t(XCB_ATOM_NONE));
 }
