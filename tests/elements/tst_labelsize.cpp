@@ -144,8 +144,8 @@ void TestLabelSize::sameCaptionDoesNothing()
     QVERIFY(paints.region().contains(before));
 }
 
-// The named face is missing here; the stand-in takes the largest size whose
-// line is no higher than the named face's line in the layouts.
+// The named face is missing here; the stand-in, Comic Neue, takes the largest
+// size whose line is no higher than the named face's line in the layouts.
 void TestLabelSize::standInFontKeepsTheLayoutsLineHeight_data()
 {
     QTest::addColumn<int>("pixels");
@@ -159,6 +159,9 @@ void TestLabelSize::standInFontKeepsTheLayoutsLineHeight()
     QFETCH(int, pixels);
     QFETCH(int, layoutLine);
     const QFont font = makeQFont(comicFont(pixels));
+    // The missing face is not even asked for: Qt would search fontconfig for
+    // its substitutes at every size.
+    QCOMPARE(font.families(), QStringList{QStringLiteral("Comic Neue")});
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Comic Neue"));
     const int line = QFontMetrics(font).height();
     QVERIFY2(line <= layoutLine, qPrintable(QString::number(line)));

@@ -75,8 +75,8 @@ double lineHeightPerPixel(const QFont &font)
 // while rounding makes its line higher: the room the layouts give is never
 // exceeded. The next size up is not tried: where rounding would let it fit
 // too, the text is one pixel smaller than it could be, and no size is loaded
-// for nothing. With the stand-ins the game depends on, at the layouts' sizes,
-// that never happens.
+// for nothing. With Comic Neue, which the game's package brings, at the
+// layouts' sizes, that never happens.
 int standInPixelSize(const QFont &font, int wantedLineHeight)
 {
     auto lineHeight = [&font](int size) {
