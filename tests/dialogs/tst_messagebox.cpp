@@ -10,7 +10,6 @@
 
 #include "BoxDriver.h"
 #include "CancelMode.h"
-#include "ClipboardWriter.h"
 #include "MessageBox.h"
 #include "MessageForm.h"
 #include "MessageLayout.h"
@@ -104,7 +103,6 @@ class TestMessageBox : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void resultOfKeysAndClicks_data();
     void resultOfKeysAndClicks();
@@ -117,7 +115,6 @@ private slots:
     void copyText_data();
     void copyText();
     void ctrlShiftCCopiesNothing();
-    void clipboardFailureIsReportedAndBoxGoesOn();
     void hostileTextStaysOnScreen_data();
     void hostileTextStaysOnScreen();
     void boxesReadThemselves_data();
@@ -133,11 +130,6 @@ private slots:
 void TestMessageBox::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ombrelis"));
-}
-
-void TestMessageBox::cleanup()
-{
-    setClipboardWriterForTesting({});
 }
 
 void TestMessageBox::resultOfKeysAndClicks_data()
@@ -364,38 +356,14 @@ void TestMessageBox::copyText()
 
 void TestMessageBox::ctrlShiftCCopiesNothing()
 {
-    int writes = 0;
-    setClipboardWriterForTesting([&writes](const QString &) { return ++writes > 0; });
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     onNextBox<TMessageForm>([](TMessageForm *form) {
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
     QCOMPARE(Boxes::AskYesNo(QStringLiteral("Recommencer ?")), mrYes);
-    QCOMPARE(writes, 0);
-}
-
-void TestMessageBox::clipboardFailureIsReportedAndBoxGoesOn()
-{
-    setClipboardWriterForTesting([](const QString &) { return false; });
-    QString errorText, errorCaption;
-    QMessageBox::Icon errorIcon = QMessageBox::NoIcon;
-    onNextBox<TMessageForm>([&](TMessageForm *form) {
-        onNextBox<QMessageBox>([&](QMessageBox *error) {
-            errorText = error->text();
-            errorCaption = error->windowTitle();
-            errorIcon = error->icon();
-            QTest::keyClick(error->windowHandle(), Qt::Key_Return);
-        });
-        QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(form->isVisible());
-        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
-        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-    });
-    QCOMPARE(Boxes::AskYesNo(QStringLiteral("Recommencer ?")), mrNo);
-    QCOMPARE(errorText, QStringLiteral("Impossible d'ouvrir le Presse-papiers."));
-    QCOMPARE(errorCaption, QStringLiteral("Ombrelis"));
-    QCOMPARE(errorIcon, QMessageBox::Critical);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
 void TestMessageBox::hostileTextStaysOnScreen_data()
@@ -561,16 +529,18 @@ void TestMessageBox::boxBelongsToTheActiveWindow()
     QWidget *owner = nullptr;
     QWindow *transientParent = nullptr;
     bool ownWindowAndEnabled = false;
+    bool boxActive = false;
     onNextBox<TMessageForm>([&](TMessageForm *form) {
         owner = form->parentWidget();
         transientParent = form->windowHandle()->transientParent();
         ownWindowAndEnabled = form->isWindow() && form->isEnabled() && !help.isEnabled();
         // Closed while active, the box hands the activation back to its owner.
         // On a loaded machine the box may not be active yet.
-        QTest::qWaitForWindowActive(form);
+        boxActive = QTest::qWaitForWindowActive(form);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
     Boxes::ShowInfo(QStringLiteral("3 réponses justes sur 5  !"));
+    QVERIFY(boxActive);
     QCOMPARE(owner, &help);
     QCOMPARE(transientParent, help.windowHandle());
     QVERIFY(ownWindowAndEnabled);

@@ -5,7 +5,8 @@
 
 #include "BoardDriver.h"
 #include "BoxDriver.h"
-#include "ClipboardWriter.h"
+#include "ClipboardStandIn.h"
+#include "MessageBox.h"
 #include "MessageForm.h"
 
 // Ctrl+C in a box of the game while the clipboard cannot be written: the
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
     void failedCopyInAGameBox_data();
     void failedCopyInAGameBox();
+    void failedCopyInAQuestionBox();
 };
 
 namespace {
@@ -47,7 +49,7 @@ void failCopyIn(TMessageForm &form, FailedCopy &seen)
     const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
     seen.focusBackOnFirstButton = !buttons.isEmpty() && form.focusWidget() == buttons.first();
 
-    setClipboardWriterForTesting({});
+    setClipboardWriter({});
     QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
     seen.copiesOnceTheClipboardWorks = QGuiApplication::clipboard()->text() == form.copyText();
 }
@@ -81,7 +83,7 @@ void TestClipboardFailure::initTestCase()
 
 void TestClipboardFailure::cleanup()
 {
-    setClipboardWriterForTesting({});
+    setClipboardWriter({});
 }
 
 void TestClipboardFailure::failedCopyInAGameBox_data()
@@ -104,7 +106,7 @@ void TestClipboardFailure::failedCopyInAGameBox()
     TForm1 board;
     QVERIFY(showBoard(board));
     int attempts = 0;
-    setClipboardWriterForTesting([&attempts](const QString &) {
+    setClipboardWriter([&attempts](const QString &) {
         ++attempts;
         return false;
     });
@@ -127,6 +129,29 @@ void TestClipboardFailure::failedCopyInAGameBox()
     QCOMPARE(board.banner().caption(), bannerAfter);
     dropOnDot(board, 1, 1);
     QCOMPARE(board.quiz().answer(1), 1);
+}
+
+void TestClipboardFailure::failedCopyInAQuestionBox()
+{
+    setClipboardWriter([](const QString &) { return false; });
+    QString errorText, errorCaption;
+    QMessageBox::Icon errorIcon = QMessageBox::NoIcon;
+    onNextBox<TMessageForm>([&](TMessageForm *form) {
+        onNextBox<QMessageBox>([&](QMessageBox *error) {
+            errorText = error->text();
+            errorCaption = error->windowTitle();
+            errorIcon = error->icon();
+            QTest::keyClick(error->windowHandle(), Qt::Key_Return);
+        });
+        QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(form->isVisible());
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(Boxes::AskYesNo(QStringLiteral("Recommencer ?")), mrNo);
+    QCOMPARE(errorText, QStringLiteral("Impossible d'ouvrir le Presse-papiers."));
+    QCOMPARE(errorCaption, QStringLiteral("Ombrelis"));
+    QCOMPARE(errorIcon, QMessageBox::Critical);
 }
 
 QTEST_MAIN(TestClipboardFailure)

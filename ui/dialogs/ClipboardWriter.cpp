@@ -6,9 +6,7 @@
 
 #include "ClipboardOwner.h"
 
-namespace {
-
-bool writeDesktopClipboard(const QString &text)
+bool writeClipboardText(const QString &text)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
@@ -20,23 +18,4 @@ bool writeDesktopClipboard(const QString &text)
     // those, reading it back is the proof that it arrived.
     const QMimeData *data = clipboard->mimeData(QClipboard::Clipboard);
     return data && data->text() == text;
-}
-
-ClipboardWriter &currentWriter()
-{
-    static ClipboardWriter writer;
-    return writer;
-}
-
-} // namespace
-
-bool writeClipboardText(const QString &text)
-{
-    const ClipboardWriter &writer = currentWriter();
-    return writer ? writer(text) : writeDesktopClipboard(text);
-}
-
-void setClipboardWriterForTesting(ClipboardWriter writer)
-{
-    currentWriter() = std::move(writer);
 }
