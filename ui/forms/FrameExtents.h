@@ -16,9 +16,9 @@ class QWidget;
 // in advance: no window manager, one that does not answer such a request, or
 // a platform where the compositor places the windows (Wayland). The window
 // must have been created and not yet be mapped.
-std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window);
-
-// For managers that tell their frame only once they have framed the window:
-// calls `settle` once, from the event loop, with the first frame the manager
-// announces for the window. Nothing is called where no manager announces one.
-void whenFrameExtentsKnown(QWidget &window, std::function<void(const QMargins &)> settle);
+//
+// Where none is told in advance but the manager tells its frame once it has
+// framed the window, `later`, if given, is called once, from the event loop,
+// with that frame.
+std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window,
+                                                  std::function<void(const QMargins &)> later = {});

@@ -69,14 +69,10 @@ void TForm::placeAtFirstShow()
         // room the desktop leaves it, and its scroll bars bring every element
         // into reach; larger, SCORE or the banner could lie beyond the edge.
         m_firstOuterSize = m_outerSize.boundedTo(screen->availableGeometry().size());
-        if (const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this)) {
-            placeFrame(*frame);
-        } else {
-            // Until the manager tells its frame, the client area stands on the
-            // centred point with the whole outer size.
-            placeFrame(QMargins());
-            whenFrameExtentsKnown(*this, [this](const QMargins &frame) { settleFrame(frame); });
-        }
+        // Until the manager tells its frame, the client area stands on the
+        // centred point with the whole outer size.
+        placeFrame(frameExtentsBeforeMapping(*this, [this](const QMargins &frame) { settleFrame(frame); })
+                       .value_or(QMargins()));
     }
     activateWindow(); // takes effect once the window is mapped
 }

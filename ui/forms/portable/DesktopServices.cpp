@@ -22,13 +22,9 @@ bool clipboardHeldHere()
     return true;
 }
 
-std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window)
+std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window, std::function<void(const QMargins &)>)
 {
     return window.windowHandle()->frameMargins();
-}
-
-void whenFrameExtentsKnown(QWidget &, std::function<void(const QMargins &)>)
-{
 }
 
 bool WindowStacking::readDisplayStacking()

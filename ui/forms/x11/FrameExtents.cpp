@@ -7,6 +7,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QList>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,22 +23,20 @@ constexpr auto answerTime = std::chrono::milliseconds(50);
 constexpr auto pollInterval = std::chrono::microseconds(500);
 bool managerWasSilent = false;
 
-// Whether the running window manager lists the atom in _NET_SUPPORTED.
-bool managerSupports(xcb_connection_t *connection, const char *atomName)
+// The atoms that the running window manager lists in _NET_SUPPORTED; none
+// without a manager.
+QList<xcb_atom_t> managerSupported(xcb_connection_t *connection)
 {
-    const xcb_window_t root = x11Root(connection);
-    const xcb_atom_t wanted = x11Atom(connection, atomName);
     // A list of a few hundred atoms at most; 1024 covers every manager known.
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+        xcb_get_property(connection, 0, x11Root(connection), x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
+                         0, 1024),
         nullptr);
-    bool supported = false;
+    QList<xcb_atom_t> supported;
     if (reply && reply->format == 32) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-        for (int i = 0; i < count && !supported; ++i)
-            supported = atoms[i] == wanted;
+        supported = QList<xcb_atom_t>(atoms, atoms + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
     }
     std::free(reply);
     return supported;
@@ -113,43 +112,41 @@ private:
 
 // The request is a message to the root window; the manager answers by setting
 // _NET_FRAME_EXTENTS on the window.
-std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window)
+std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window, std::function<void(const QMargins &)> later)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection) // elsewhere Qt knows the frame of a window it has created
         return window.windowHandle()->frameMargins();
     x11InternAtoms(connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
-    if (managerWasSilent || !managerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-        return std::nullopt;
-    const xcb_window_t root = x11Root(connection);
-
+    const QList<xcb_atom_t> supported = managerSupported(connection);
     const auto id = xcb_window_t(window.winId());
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = x11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(connection);
 
-    // The answer's property-change event would reach Qt's event queue only
-    // later: the property itself is read until it is there.
-    const auto deadline = std::chrono::steady_clock::now() + answerTime;
-    do {
-        if (const std::optional<QMargins> frame = readFrameExtents(connection, id))
-            return frame;
-        std::this_thread::sleep_for(pollInterval);
-    } while (std::chrono::steady_clock::now() < deadline);
-    managerWasSilent = true;
+    const xcb_atom_t request = x11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!managerWasSilent && supported.contains(request)) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = request;
+        xcb_send_event(connection, 0, x11Root(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+
+        // The answer's property-change event would reach Qt's event queue only
+        // later: the property itself is read until it is there.
+        const auto deadline = std::chrono::steady_clock::now() + answerTime;
+        do {
+            if (const std::optional<QMargins> frame = readFrameExtents(connection, id))
+                return frame;
+            std::this_thread::sleep_for(pollInterval);
+        } while (std::chrono::steady_clock::now() < deadline);
+        managerWasSilent = true;
+    }
+
+    // The watcher sees every event Qt receives, pointer motions included: it is
+    // there only where a window manager will set the property.
+    if (later && supported.contains(x11Atom(connection, "_NET_FRAME_EXTENTS")))
+        new FrameExtentsWatcher(window, connection, std::move(later));
     return std::nullopt;
-}
-
-// The watcher sees every event Qt receives, pointer motions included: it is
-// there only where a window manager will set the property.
-void whenFrameExtentsKnown(QWidget &window, std::function<void(const QMargins &)> settle)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (connection && managerSupports(connection, "_NET_FRAME_EXTENTS"))
-        new FrameExtentsWatcher(window, connection, std::move(settle));
 }
