@@ -25,87 +25,89 @@ const Face &faceFor(const QString &name)
     return sans; // "Default" and every other name of the layouts
 }
 
-// The one family a layout font is drawn in: the named face where it is
-// installed, else the first of its stand-ins that is. Only installed families
-// count, by their exact name, not what fontconfig would put in their place.
-// One family, because Qt asks fontconfig for the substitutes of a font that
-// names several, or a missing one, each time it loads a size: a search
-// through every installed font. Empty where none is installed. Once the font
-// database is read, which the first font of the program does anyway, its list
-// of families costs nothing.
-QString installedFamily(const Face &face)
+// How a layout face is drawn on this desktop, settled once a face.
+struct FaceInUse {
+    QStringList families;          // what the fonts ask for
+    double standInLinePerPixel = 0; // the stand-in's line height per pixel of size; 0 for the named face
+};
+
+// The line height per pixel of size of the face a font resolves to. It grows
+// in proportion with the size, give or take a pixel of rounding, so it is
+// measured on a large size.
+double lineHeightPerPixel(const QStringList &families)
 {
-    static QHash<QString, QString> chosen;
-    auto found = chosen.constFind(face.name);
-    if (found == chosen.constEnd()) {
+    constexpr int Large = 1000;
+    QFont large;
+    large.setFamilies(families);
+    large.setPixelSize(Large);
+    return QFontMetricsF(large).height() / Large;
+}
+
+// The fonts name one family: the named face where it is installed, else the
+// first of its stand-ins that is. Only installed families count, by their
+// exact name, not what fontconfig would put in their place. One family,
+// because Qt asks fontconfig for the substitutes of a font that names several,
+// or a missing one, each time it loads a size: a search through every
+// installed font. Where none is installed, they name them all and fontconfig
+// stands in. Once the font database is read, which the first font of the
+// program does anyway, its list of families costs nothing.
+const FaceInUse &faceInUse(const Face &face)
+{
+    static QHash<QString, FaceInUse> settled;
+    auto found = settled.constFind(face.name);
+    if (found == settled.constEnd()) {
         const QStringList installed = QFontDatabase::families();
-        QString family;
+        FaceInUse inUse;
         for (const QString &candidate : QStringList{face.name} + face.standIns) {
             if (installed.contains(candidate, Qt::CaseInsensitive)) {
-                family = candidate;
+                inUse.families = {candidate};
                 break;
             }
         }
-        found = chosen.insert(face.name, family);
-    }
-    return *found;
-}
-
-// A stand-in's line height grows in proportion with its size, give or take a
-// pixel of rounding. The proportion is measured once per face, on a large size;
-// every size then costs one measurement, of the size it gets, instead of a
-// search. That matters beyond the time: each size measured loads a font engine,
-// asking fontconfig how to render it, and keeps it in Qt's font cache, and a
-// cache over its budget wakes the program every few seconds to trim itself.
-double lineHeightPerPixel(const QFont &font)
-{
-    static QHash<QString, double> measured;
-    const QString key = font.families().join(QLatin1Char(','));
-    auto found = measured.constFind(key);
-    if (found == measured.constEnd()) {
-        constexpr int Large = 1000;
-        QFont large = font;
-        large.setPixelSize(Large);
-        found = measured.insert(key, QFontMetricsF(large).height() / Large);
+        const bool named = inUse.families == QStringList{face.name};
+        if (inUse.families.isEmpty())
+            inUse.families = QStringList{face.name} + face.standIns;
+        if (!named)
+            inUse.standInLinePerPixel = lineHeightPerPixel(inUse.families);
+        found = settled.insert(face.name, inUse);
     }
     return *found;
 }
 
 // The size whose line the proportion puts at `wantedLineHeight`, one smaller
 // while rounding makes its line higher: the room the layouts give is never
-// exceeded. The next size up is not tried: where rounding would let it fit
-// too, the text is one pixel smaller than it could be, and no size is loaded
-// for nothing. With Comic Neue, which the game's package brings, at the
-// layouts' sizes, that never happens.
-int standInPixelSize(const QFont &font, int wantedLineHeight)
+// exceeded. Each size measured loads a font engine, asking fontconfig how to
+// render it, and keeps it in Qt's font cache, where a cache over its budget
+// wakes the program every few seconds to trim itself. So the next size up is
+// not tried: where rounding would let it fit too, the text is one pixel
+// smaller than it could be. With Comic Neue, which the game's package brings,
+// at the layouts' sizes, that never happens.
+int standInPixelSize(const QFont &font, int wantedLineHeight, double linePerPixel)
 {
     auto lineHeight = [&font](int size) {
         QFont probe = font;
         probe.setPixelSize(size);
         return QFontMetrics(probe).height();
     };
-    int size = qMax(1, int(wantedLineHeight / lineHeightPerPixel(font)));
+    int size = qMax(1, int(wantedLineHeight / linePerPixel));
     while (size > 1 && lineHeight(size) > wantedLineHeight)
         --size;
     return size;
 }
 
+// A stand-in takes the size that gives it the named face's line height.
 QFont buildFont(const TFont &font)
 {
     const Face &face = faceFor(font.Name);
+    const FaceInUse &inUse = faceInUse(face);
     const int pixels = qMax(1, qAbs(font.Height));
-    const QString family = installedFamily(face);
     QFont result;
+    result.setFamilies(inUse.families);
     result.setPixelSize(pixels);
     result.setUnderline(font.Underline);
-    if (family.compare(face.name, Qt::CaseInsensitive) == 0) {
-        result.setFamily(family);
-        return result;
-    }
-    // A stand-in, or where none is installed whatever fontconfig puts in the
-    // named face's place, takes the size that gives it the named face's line height.
-    result.setFamilies(family.isEmpty() ? QStringList{face.name} + face.standIns : QStringList{family});
-    result.setPixelSize(standInPixelSize(result, qRound(pixels * face.lineHeightPerPixel)));
+    if (inUse.standInLinePerPixel > 0)
+        result.setPixelSize(standInPixelSize(result, qRound(pixels * face.lineHeightPerPixel),
+                                             inUse.standInLinePerPixel));
     return result;
 }
 
