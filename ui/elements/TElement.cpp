@@ -251,8 +251,11 @@ QSize TLabel::measuredSize() const
     // Wrapped text is measured within the current width, then the label
     // narrows to its widest line (or widens for a word that does not fit).
     const int wrapWidth = m_wordWrap ? qMax(1, width()) : 0;
-    const TextBlock &block = m_shown.emplace(wrapWidth, layout(wrapWidth)).second;
-    return QSize(block.width, block.height);
+    TextBlock block = layout(wrapWidth);
+    const QSize size(block.width, block.height);
+    // Painted as measured: the lines are kept for the width the label takes now.
+    m_shown.emplace(m_wordWrap ? size.width() : 0, std::move(block));
+    return size;
 }
 
 const TextBlock &TLabel::shownText() const

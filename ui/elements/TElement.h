@@ -167,8 +167,8 @@ protected:
 private:
     void textChanged();
     TextBlock layout(int wrapWidth) const;
-    // The text as painted: laid out when it changes, and again only when a
-    // wrapped label's width no longer is the one it was laid out at.
+    // The text as painted: the lines measured, and laid out again only when a
+    // wrapped label's width is no longer the one it was measured to.
     const TextBlock &shownText() const;
     int paintWrapWidth() const { return m_wordWrap ? width() : 0; }
 
