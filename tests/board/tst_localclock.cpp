@@ -1,5 +1,4 @@
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 
 #include <QTest>
@@ -9,13 +8,14 @@
 using namespace std::chrono;
 
 // The system clock read as local civil time, under fixed time zones: across
-// midnight and the new year, across a change to summer time, before 1970.
+// midnight and the new year, across a change to summer time, before 1970
+// (which Windows refuses to convert).
 class LocalClockTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup();
+    void cleanupTestCase();
     void readings_data();
     void readings();
     void readsNow();
@@ -23,21 +23,43 @@ private slots:
 
 namespace {
 
-void useTimeZone(const char *rule)
+// The C library reads TZ again.
+void readTimeZone()
 {
-    setenv("TZ", rule, 1);
+#ifdef _WIN32
+    _tzset();
+#else
     tzset();
+#endif
 }
 
-// A rule with its own summer time, so no time-zone database is needed.
+void useTimeZone(const char *rule)
+{
+    qputenv("TZ", rule);
+    readTimeZone();
+}
+
+// A zone with its own summer time, so no time-zone database is needed. POSIX
+// C libraries take the rule written here, Central Europe's. Windows' reads
+// no rule: it takes the zone's names and offset, and changes to summer time
+// on the second Sunday of March, as the United States do.
+#ifdef _WIN32
+constexpr const char *centralEurope = "CET-1CEST";
+constexpr int summerTimeDay = 8; // of March 2026
+#else
 constexpr const char *centralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+constexpr int summerTimeDay = 29; // of March 2026
+#endif
 
 } // namespace
 
-void LocalClockTest::cleanup()
+// Each case sets its zone; the one the program had comes back at the end. Not
+// after each case: Wine's C library, once it has read the system's zone, forgets
+// the summer time of the next TZ it is given.
+void LocalClockTest::cleanupTestCase()
 {
-    unsetenv("TZ");
-    tzset();
+    qunsetenv("TZ");
+    readTimeZone();
 }
 
 void LocalClockTest::readings_data()
@@ -57,8 +79,11 @@ void LocalClockTest::readings_data()
         << ms({2026, 6, 1, 23, 59, 30, 0}) << qint64(75'500);
     // 02:00 becomes 03:00: the clock change shows in the elapsed time, as the game wants.
     QTest::newRow("summer time begins")
-        << QByteArray(centralEurope) << ms({2026, 3, 29, 0, 59, 59, 999}) << ms({2026, 3, 29, 1, 0, 0, 0})
-        << ms({2026, 3, 29, 1, 59, 59, 999}) << qint64(3'600'001);
+        << QByteArray(centralEurope) << ms({2026, 3, summerTimeDay, 0, 59, 59, 999})
+        << ms({2026, 3, summerTimeDay, 1, 0, 0, 0}) << ms({2026, 3, summerTimeDay, 1, 59, 59, 999})
+        << qint64(3'600'001);
+    // Where the C library cannot convert a moment, it is read in universal
+    // time, here the zone's own: still the right date, never a day of 1899.
     QTest::newRow("before 1970, UTC")
         << QByteArray("UTC0") << qint64(-1) << qint64(0) << ms({1969, 12, 31, 23, 59, 59, 999}) << qint64(1);
 }

@@ -15,10 +15,15 @@ LocalTime localTimeAt(std::chrono::system_clock::time_point moment)
     }
     std::tm local{};
 #ifdef _WIN32
-    localtime_s(&local, &seconds);
+    const bool converted = localtime_s(&local, &seconds) == 0;
 #else
-    localtime_r(&seconds, &local);
+    const bool converted = localtime_r(&seconds, &local) != nullptr;
 #endif
+    // Windows converts no moment before 1970. Such a moment is read in
+    // universal time: still the right time, only in another zone, where the
+    // fields left unset would read as a day of 1899.
+    if (!converted)
+        return LocalTime(seconds) * 1000 + millisecond;
     return toLocalTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                         local.tm_sec, millisecond});
 }
