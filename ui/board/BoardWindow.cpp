@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "OmbrelisAssets.h"
 #include "Placement.h"
+#include "StillButton.h"
 #include "TElement.h"
 #include "WordDrag.h"
 
@@ -91,6 +92,7 @@ TForm1::TForm1()
 
     for (QPushButton *button : {static_cast<QPushButton *>(Button1), static_cast<QPushButton *>(BitBtn1)}) {
         button->setAutoDefault(true); // Enter clicks the focused button, which shows the default frame
+        keepStill(*button);
         button->installEventFilter(this);
     }
     setTabOrder(Button1, BitBtn1);

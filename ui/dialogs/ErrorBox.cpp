@@ -5,6 +5,7 @@
 
 #include "ModalScope.h"
 #include "OwnedBox.h"
+#include "StillButton.h"
 
 QString withFullStop(const QString &message)
 {
@@ -22,6 +23,7 @@ void ShowErrorBox(const QString &message)
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), withFullStop(message),
                     QMessageBox::Ok, scope.owner());
     keepWithOwner(box);
+    keepStill(*box.button(QMessageBox::Ok));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

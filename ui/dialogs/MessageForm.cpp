@@ -19,6 +19,7 @@
 #include "MessageText.h"
 #include "OwnedBox.h"
 #include "ScreenPlacement.h"
+#include "StillButton.h"
 #include "TextLayout.h"
 
 namespace {
@@ -146,6 +147,7 @@ void TMessageForm::addButtons(TMsgDlgButtons buttons)
         auto *button = new QPushButton(info.caption, this);
         button->setObjectName(QLatin1String(info.name));
         button->setAutoDefault(true);
+        keepStill(*button);
         // The caption's Alt shortcut stays, for assistive technology to read
         // as the button's key; the keys themselves are handleKey()'s, with
         // and without Alt (see event()).
