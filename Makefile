@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean package assets bench soak test-asan lint
+.PHONY: all deps configure build run test clean package assets bench soak test-asan lint windows test-windows
 
 all: build
 
@@ -14,14 +14,20 @@ deps:
 # immediate binding, PIE, RELRO): the program that is tested is the one that
 # is packaged.
 DEB_FLAG = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+# The compiler's output goes to $(BUILD)/build.log, shown where a step fails.
+STEP = scripts/step $(BUILD)/build.log
 configure: deps
-	@cmake -S . -B $(BUILD) "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAG) CPPFLAGS) $$($(DEB_FLAG) CXXFLAGS)" \
-	    "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAG) LDFLAGS)" $(CMAKE_FLAGS) >/dev/null
+	@mkdir -p $(BUILD) && : >$(BUILD)/build.log
+	@$(STEP) "configuring $(BUILD)" \
+	    cmake -S . -B $(BUILD) "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAG) CPPFLAGS) $$($(DEB_FLAG) CXXFLAGS)" \
+	    "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAG) LDFLAGS)" $(CMAKE_FLAGS)
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(STEP) "building the game and its tests" cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone, and the layout that the demonstration reads.
+run: configure
+	@$(STEP) "building the game" cmake --build $(BUILD) -j $(JOBS) --target ombrelis ombrelis_board_layout_files
 	@scripts/run-game $(BUILD)
 
 test: build
@@ -62,6 +68,19 @@ test-asan: deps
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/asan-suppressions:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j $(JOBS) --label-exclude packaging
+
+# The Windows program: $(WINDOWS_BUILD)/Ombrelis.exe, its installer (.msi) and
+# a .zip of it, cross-built with MinGW-w64 against a static Qt for Windows that
+# the first run builds from Debian's source into ~/.cache (about 20 minutes).
+# test-windows runs the tests under Wine: the test programs, the real game
+# played on a virtual X screen, and the installer.
+WINDOWS_BUILD ?= build-windows
+windows:
+	@scripts/build-windows $(WINDOWS_BUILD)
+
+test-windows:
+	@scripts/build-windows $(WINDOWS_BUILD) --tests
+	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # clang-tidy and cppcheck on our own code (.clang-tidy, cppcheck.cfg, cppcheck-suppressions.txt).
 lint: deps

@@ -1,19 +1,36 @@
 #include "OmbrelisAssets.h"
 
 #include <QDir>
+#include <QFontDatabase>
 
 // The resources live in a static library, so the program has to pull them in
 // by name; Q_INIT_RESOURCE must be called outside any namespace.
 static void registerResources()
 {
     Q_INIT_RESOURCE(ombrelis);
+#ifdef OMBRELIS_BUILT_IN_FACES
+    Q_INIT_RESOURCE(faces);
+#endif
+}
+
+// The faces built into the program join the desktop's own. Where the desktop
+// has the face the windows name, it is drawn in that one all the same.
+static void addBuiltInFaces()
+{
+    const QDir faces(QStringLiteral(":/ombrelis/faces"));
+    for (const QString &file : faces.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(faces.filePath(file));
 }
 
 void initOmbrelisAssets()
 {
-    registerResources();
+    static const bool registered = [] {
+        registerResources();
+        addBuiltInFaces();
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
-
 QIcon ombrelisIcon()
 {
     QIcon icon;

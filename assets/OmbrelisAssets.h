@@ -5,8 +5,10 @@
 // The pictures built into the program: the book photograph of the board
 // (":/ombrelis/book.png") and the program icon.
 
-// Registers the pictures with Qt's resource system; call once, before the
-// first window is built. Harmless to call again.
+// Registers the pictures with Qt's resource system, and the faces built into
+// the program (the Windows program's handwriting face) with its fonts; call
+// after the application object is made, before the first window is built.
+// Harmless to call again.
 void initOmbrelisAssets();
 
 // The program icon at the sizes of title bars, taskbars and window switchers,

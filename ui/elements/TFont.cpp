@@ -12,8 +12,8 @@ struct Face {
     double lineHeightPerPixel; // ascent + descent of the named face, per pixel of character height
 };
 
-// The layouts' faces, with the stand-ins a Linux desktop has (Comic Neue comes
-// with the game's package dependencies).
+// The layouts' faces, with their stand-ins (Comic Neue comes with the Linux
+// package's dependencies and is built into the Windows program).
 const Face &faceFor(const QString &name)
 {
     static const Face comic{QStringLiteral("Comic Sans MS"),

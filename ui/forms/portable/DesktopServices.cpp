@@ -1,17 +1,12 @@
-// Desktops other than X11: no taskbar request and no desktop-entry link to
-// make, and the frame, the stacking and the clipboard as Qt knows them.
+// Desktops other than X11: no desktop-entry link to make, and the frame, the
+// stacking and the clipboard as Qt knows them.
 #include "ClipboardOwner.h"
 #include "DesktopEntryLink.h"
 #include "FrameExtents.h"
-#include "TaskbarEntry.h"
 #include "WindowStacking.h"
 
 #include <QWidget>
 #include <QWindow>
-
-void leaveOutOfTaskbar(QWidget &)
-{
-}
 
 void linkToDesktopEntry(QWidget &, const QByteArray &)
 {
