@@ -46,7 +46,13 @@ expect 'VALUE "Translation", 0x40c, 1252'
 expect '24 /* RT_MANIFEST */'
 # FILEFLAGS 0 is not written back out; the manifest comes back as bytes.
 grep -q 'FILEFLAGS 0x[1-9a-f]' "$work/decompiled.rc" && { echo "FAIL: version flags are set"; failed=1; }
-strings "$work/ombrelis.o" | grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' ||
-    { echo "FAIL: the manifest does not ask for the common controls 6.0.0.0"; failed=1; }
+manifest() { strings "$work/ombrelis.o" | grep -q "$1" || { echo "FAIL: the manifest $2"; failed=1; }; }
+manifest 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "does not ask for the common controls 6.0.0.0"
+manifest '<dpiAwareness[^>]*>PerMonitorV2<' "does not say the program draws at each monitor's scale"
+# A 64-bit program that names the 32-bit processor is refused by Windows.
+if strings "$work/ombrelis.o" | grep -q 'processorArchitecture="x86"'; then
+    echo 'FAIL: the manifest names the 32-bit processor (x86)'
+    failed=1
+fi
 [ "$failed" -eq 0 ] && echo "PASS: icon, version record and manifest"
 exit "$failed"

@@ -17,11 +17,11 @@ BOARD=
 
 # board_start BINARY: reads the board's layout, which the build writes next to
 # the game (board-layout.sh: dot n's box is DOT_SIZE square at DOT_LEFT[n],
-# DOT_TOP[n], and so on), starts the game and waits until its board is drawn.
+# DOT_TOP[n], and so on) or E2E_LAYOUT names for a game installed elsewhere,
+# starts the game and waits until its board is drawn.
 board_start()
 {
-    local layout
-    layout=$(dirname "$1")/board-layout.sh
+    local layout=${E2E_LAYOUT:-$(dirname "$1")/board-layout.sh}
     [ -f "$layout" ] || e2e_fail "no $layout: build the game first"
     . "$layout"
     app_start "$1"

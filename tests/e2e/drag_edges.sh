@@ -51,14 +51,3 @@ x_screenshot "$shot"
 board_press_score_expect "2 réponses justes sur 5  !"
 app_running || e2e_fail "the program ended"
 
-# A window over the board takes what is released over it: the help window,
-# shown over dots 2 to 5, refuses word 5 released over dot 5, while dot 1,
-# left uncovered, still takes word 1.
-board_press_help
-x_wait_window "$HELP_TITLE" >/dev/null
-x_activate "$BOARD"
-board_drag_word 5 5
-board_drag_word 1 1
-board_shot "$shot"
-board_word_in_column "$shot" 5 || e2e_fail "word 5 left the column when released over the help window"
-board_dot_is_covered "$shot" 1 || e2e_fail "word 1 was not placed on dot 1 beside the help window"

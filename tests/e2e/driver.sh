@@ -68,7 +68,8 @@ E2E_SCREEN_HEIGHT=768
 
 # x_start [--wm]: a 1024 × 768 screen on a display number that the X server
 # picks itself, so that sessions can run side by side; with --wm, the window
-# manager E2E_WM on it.
+# manager E2E_WM on it. A Windows program (E2E_WINE_PREFIX) always gets the
+# window manager: Wine leaves the keyboard focus to it.
 x_start()
 {
     e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/ombrelis-e2e.XXXXXX")
@@ -87,8 +88,9 @@ x_start()
     export DISPLAY=:$(tr -dc '0-9' <"$e2e_work/display")
     wait_until 20 xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
 
-    [ "${1:-}" = --wm ] && x_start_wm
-    return 0
+    if [ "${1:-}" = --wm ] || [ -n "${E2E_WINE_PREFIX:-}" ]; then
+        x_start_wm
+    fi
 }
 
 # Each manager with its default configuration, which it writes into the home
@@ -126,19 +128,52 @@ x_stop()
         wait_until 5 x_pid_gone "$pid" || kill -KILL "$pid" 2>/dev/null
     done
     e2e_pids=()
+    if [ -n "$e2e_wine_prefix" ]; then
+        WINEPREFIX=$e2e_wine_prefix wineserver --kill 2>/dev/null || true
+        rm -rf "$e2e_wine_prefix"
+        e2e_wine_prefix=
+    fi
     [ -n "$e2e_work" ] && rm -rf "$e2e_work"
     e2e_work=
 }
 
 x_pid_gone() { ! kill -0 "$1" 2>/dev/null; }
 
-# app_start BINARY: runs the program on the session's display; APP_PID is its id.
+# app_start BINARY: runs the program on the session's display; APP_PID is its
+# id. A Windows program (.exe) runs under Wine, whose windows are X windows of
+# that display too.
 app_start()
 {
     [ -x "$1" ] || e2e_fail "no program at $1"
-    QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$1" >"$e2e_work/app.log" 2>&1 &
-    APP_PID=$!
+    local command=(env QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$1")
+    if [[ $1 == *.exe ]]; then
+        wine_session_prefix
+        command=(env "WINEPREFIX=$e2e_wine_prefix" WINEDEBUG=-all wine "$1")
+    fi
+    "${command[@]}" >"$e2e_work/app.log" 2>&1 &
+    APP_PID=$! # wine hands its process over to the program
     e2e_pids+=("$APP_PID")
+}
+
+# A Wine prefix for this session alone, so that Wine's own helpers (the one
+# that carries the clipboard over to X among them) live on this session's
+# display: a copy of E2E_WINE_PREFIX, the prefix the build's tests share,
+# beside it. Wine writes its registry and settings files in place, so those
+# are copied; the system folder, nine tenths of the prefix, which only an
+# update of Wine writes, is linked.
+e2e_wine_prefix=
+wine_session_prefix()
+{
+    [ -n "$e2e_wine_prefix" ] && return 0
+    [ -n "${E2E_WINE_PREFIX:-}" ] || e2e_fail "E2E_WINE_PREFIX names no Wine prefix to copy"
+    "$(dirname "${BASH_SOURCE[0]}")/../windows/wine-prefix" "$E2E_WINE_PREFIX"
+    e2e_wine_prefix=$E2E_WINE_PREFIX-session-$$
+    local system=drive_c/windows/system32
+    rm -rf "$e2e_wine_prefix"
+    mkdir -p "$e2e_wine_prefix"
+    tar -C "$E2E_WINE_PREFIX" --exclude="./$system" -cf - . | tar -C "$e2e_wine_prefix" -xf - &&
+        cp -al "$E2E_WINE_PREFIX/$system" "$e2e_wine_prefix/$system" ||
+        e2e_fail "cannot copy the Wine prefix"
 }
 
 # app_wait_exit SECONDS: waits for the program to end and sets APP_STATUS to its
@@ -225,8 +260,19 @@ x_client_size()
 # "left right top bottom": the frame the window manager says it put around
 # the window (its visible border and title bar; some managers add invisible
 # borders for resizing, which are no part of it), or "0 0 0 0" without one.
+#
+# A Windows program under Wine knows only the frame Windows gives its window,
+# not the manager's. Wine puts that window, less its title bar and top border
+# (23 pixels in Wine 8), into the X window that the manager frames. The frame
+# of a Wine window is that title bar: the frame the program sees and places
+# itself by.
+WINE_TITLE_HEIGHT=23
 x_frame_extents()
 {
+    if [ -n "$e2e_wine_prefix" ]; then
+        echo "0 0 $WINE_TITLE_HEIGHT 0"
+        return 0
+    fi
     local extents
     extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
     echo "${extents:-0 0 0 0}"
