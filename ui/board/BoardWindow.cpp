@@ -8,6 +8,7 @@
 #include "BoardLayout.h"
 #include "ElementSurface.h"
 #include "HelpButton.h"
+#include "KeyboardPlacement.h"
 #include "LocalClockReading.h"
 #include "MessageBox.h"
 #include "OmbrelisAssets.h"
@@ -106,6 +107,7 @@ TForm1::TForm1()
     m_drag->bindDragOver(picture, FormDragOver);
     m_drag->bindDragOver(*this, FormDragOver);
     m_drag->setEndDragHandler([this](TLabel &word, const DropTarget &target) { Label1EndDrag(word, target); });
+    m_keyboard = new KeyboardPlacement(board, *m_drag, m_words, m_dots);
 }
 
 TForm1::~TForm1() = default;
@@ -208,11 +210,15 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 // The keys of the two buttons: arrows move the focus round, Enter clicks at
 // once (not with a modifier), and A, with or without Alt, is the help button's.
+// The digits place the words (KeyboardPlacement), and every other key first
+// lets a word taken with them go.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || (watched != Button1 && watched != BitBtn1))
         return TForm::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (m_keyboard->keyPressed(*key))
+        return true;
     const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     auto *focused = static_cast<QPushButton *>(watched);
     QPushButton *other = focused == Button1 ? static_cast<QPushButton *>(BitBtn1) : Button1;

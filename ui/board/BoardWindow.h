@@ -10,6 +10,7 @@
 
 class QPushButton;
 class HelpButton;
+class KeyboardPlacement;
 class TImage;
 class TLabel;
 class TShape;
@@ -32,6 +33,7 @@ public:
     QPushButton &scoreButton() const;
     QPushButton &helpButton() const;
     WordDrag &drag() const { return *m_drag; }
+    KeyboardPlacement &keyboardPlacement() const { return *m_keyboard; }
 
     // Where the words stand at the start of every game.
     static QPoint columnPosition(int wordNumber)
@@ -71,4 +73,5 @@ private:
     QPushButton *Button1 = nullptr;
     HelpButton *BitBtn1 = nullptr;
     WordDrag *m_drag = nullptr;
+    KeyboardPlacement *m_keyboard = nullptr;
 };

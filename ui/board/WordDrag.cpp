@@ -61,6 +61,16 @@ DropTarget WordDrag::targetAt(QPoint globalPos)
     return target;
 }
 
+bool WordDrag::dropAt(TLabel &word, QPoint onBoard)
+{
+    const DropTarget target{m_board.window(), m_board.elementAt(onBoard)};
+    if (!accepts(target))
+        return false;
+    if (m_endDrag)
+        m_endDrag(word, target);
+    return true;
+}
+
 bool WordDrag::accepts(const DropTarget &target) const
 {
     if (target.element) {

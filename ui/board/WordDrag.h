@@ -55,6 +55,11 @@ public:
     // What is under a point of the screen, seen from the program.
     DropTarget targetAt(QPoint globalPos);
 
+    // A drop of the word at a point of the board without a drag, as the
+    // keyboard makes it: the element there is asked as in a drag and, where
+    // it accepts, the drag's end is told of it. Whether it accepted.
+    bool dropAt(TLabel &word, QPoint onBoard);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

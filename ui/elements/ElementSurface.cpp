@@ -86,4 +86,6 @@ void ElementSurface::paintEvent(QPaintEvent *event)
         element->paint(painter);
         painter.restore();
     }
+    if (m_overlay)
+        m_overlay(painter);
 }

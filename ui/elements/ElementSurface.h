@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "TColor.h"
 
+class QPainter;
 class TElement;
 
 // The client area of a window: fills itself with the window colour and paints
@@ -53,6 +55,12 @@ public:
 
     // Marks a rectangle for repainting; the elements call it when they change.
     void invalidate(const QRect &rect);
+
+    // Drawn over every element, for marks that are no element and take no
+    // part in hit tests or reading (the board's keyboard play draws them);
+    // whoever sets it invalidates what it changes. Nothing when unset.
+    using Overlay = std::function<void(QPainter &)>;
+    void setOverlay(Overlay paint) { m_overlay = std::move(paint); }
     // Called when an element moves or resizes, and by the window once its
     // buttons are placed: the scroll range is asked for again.
     void updateExtent() { updateGeometry(); }
@@ -67,4 +75,5 @@ private:
     TColor m_background;
     std::vector<std::unique_ptr<TElement>> m_elements;
     QList<const TElement *> m_readingOrder; // creation order unless set
+    Overlay m_overlay;
 };
