@@ -4,13 +4,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Announcement.h"
 #include "BoardDriver.h"
 #include "KeyboardPlacement.h"
 #include "SurfaceProbe.h"
 
 // The words placed from the keyboard, sent through the board's window as a
 // player types them: a digit takes a word, a digit puts it on a dot under the
-// rule of a mouse drop, Escape puts it back, and everything else lets it go.
+// rule of a mouse drop, Escape puts it back, and everything else lets it go;
+// each step is said to the screen reader.
 class TestKeyboardPlacement : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ private:
         QTest::keyClick(m_board->windowHandle(), key, modifiers);
     }
     TLabel *taken() { return m_board->keyboardPlacement().takenWord(); }
+    QString said() { return m_board->announcement().sentence(); }
     void verifyInColumn(int word) { QCOMPARE(board().word(word).boundsRect().topLeft(), TForm1::columnPosition(word)); }
 
     std::unique_ptr<TForm1> m_board;
@@ -71,9 +74,11 @@ void TestKeyboardPlacement::placesAsAMouseDropDoes()
 
     type(Qt::Key_2);
     QCOMPARE(taken(), &board().word(2));
+    QCOMPARE(said(), QString::fromUtf8("Page de présentation : choisis un point rouge, de 1 à 5."));
     verifyInColumn(2);
     type(Qt::Key_3);
     QCOMPARE(taken(), nullptr);
+    QCOMPARE(said(), QString::fromUtf8("Page de présentation est sur le point rouge 3."));
     QCOMPARE(board().word(2).boundsRect(), mouseBoard.word(2).boundsRect());
     for (int dot = 1; dot <= 5; ++dot)
         QCOMPARE(board().quiz().answer(dot), mouseBoard.quiz().answer(dot));
@@ -88,6 +93,7 @@ void TestKeyboardPlacement::coveredDotRefusesAndTheWordStaysTaken()
     type(Qt::Key_4);
     type(Qt::Key_1);
     QCOMPARE(taken(), &board().word(4));
+    QCOMPARE(said(), QString::fromUtf8("Le point rouge 1 est déjà pris."));
     verifyInColumn(4);
     QCOMPARE(board().quiz().answer(1), 1);
     // The taken word on its own dot: the dot is covered by it, as for a drop.
@@ -109,6 +115,7 @@ void TestKeyboardPlacement::escapePutsItBack()
     type(Qt::Key_5);
     type(Qt::Key_Escape);
     QCOMPARE(taken(), nullptr);
+    QCOMPARE(said(), QString::fromUtf8("Quatrième de couverture reste à sa place."));
     verifyInColumn(5);
     for (int dot = 1; dot <= 5; ++dot)
         QCOMPARE(board().quiz().answer(dot), 0);
@@ -222,6 +229,7 @@ void TestKeyboardPlacement::digitsWithABoxOpenDoNothing()
     QVERIFY(typed);
     QTRY_VERIFY(QApplication::activeWindow() == &board());
     QCOMPARE(taken(), nullptr);
+    QCOMPARE(said(), QString::fromUtf8("Deuxième essai")); // the new attempt, once the box has closed
     for (int word = 1; word <= 5; ++word)
         verifyInColumn(word);
 }

@@ -418,7 +418,8 @@ void TestMessageBox::boxesReadThemselves_data()
 }
 
 // An alert named by its caption, whose message is a label named by the text
-// as shown, and whose buttons say which keys press them.
+// as shown, and whose buttons say which keys press them. The alert's own
+// description stays empty: a screen reader would say the message twice.
 void TestMessageBox::boxesReadThemselves()
 {
     QFETCH(Box, box);
@@ -451,7 +452,7 @@ void TestMessageBox::boxesReadThemselves()
     openBox(box, text);
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(name, caption);
-    QCOMPARE(description, shown);
+    QCOMPARE(description, QString());
     QCOMPARE(messageRole, QAccessible::StaticText);
     QCOMPARE(messageName, shown);
     QCOMPARE(buttonKeys, keys);

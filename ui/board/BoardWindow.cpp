@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "Announcement.h"
 #include "BoardLayout.h"
 #include "ElementSurface.h"
 #include "HelpButton.h"
@@ -41,6 +42,12 @@ TForm1::TForm1()
     , m_quiz(*this)
 {
     setObjectName(QStringLiteral("Form1"));
+    // What the game asks, read when the board opens.
+    setAccessibleDescription(QString::fromUtf8(
+        "Place les cinq mots sur les cinq points rouges du livre : chaque mot sur la partie du livre qu'il nomme. "
+        "Avec la souris, fais glisser un mot sur un point rouge. "
+        "Avec le clavier, tape le numéro d'un mot, de 1 à 5, puis le numéro d'un point rouge, de 1 à 5. "
+        "Quand tous les mots sont placés, appuie sur SCORE."));
     ElementSurface &board = surface();
 
     auto &picture = board.add<TImage>(QStringLiteral("Image1"));
@@ -49,6 +56,15 @@ TForm1::TForm1()
     initOmbrelisAssets();
     picture.setPicture(QImage(QStringLiteral(":/ombrelis/book.png")));
     picture.setAccessibleName(QStringLiteral("livre"));
+    // Where each dot's arrow points, in a child's words, without the part's
+    // name: that is the answer.
+    picture.setAccessibleDescription(QString::fromUtf8(
+        "Un livre ouvert, debout, avec cinq flèches. "
+        "Le point rouge 1 montre le haut des feuilles, toutes serrées les unes contre les autres. "
+        "Le point rouge 2 montre la première page à l'intérieur du livre, où le titre est écrit. "
+        "Le point rouge 3 montre le devant du livre, avec le titre et le dessin d'une maison. "
+        "Le point rouge 4 montre le côté étroit du livre, là où il se plie, avec le titre écrit de haut en bas. "
+        "Le point rouge 5 montre l'arrière du livre, la face bleue avec des lignes de texte."));
 
     for (int n = 1; n <= 5; ++n) {
         auto &dot = board.add<TShape>(QStringLiteral("Shape%1").arg(n));
@@ -107,7 +123,8 @@ TForm1::TForm1()
     m_drag->bindDragOver(picture, FormDragOver);
     m_drag->bindDragOver(*this, FormDragOver);
     m_drag->setEndDragHandler([this](TLabel &word, const DropTarget &target) { Label1EndDrag(word, target); });
-    m_keyboard = new KeyboardPlacement(board, *m_drag, m_words, m_dots);
+    m_announcement = new Announcement(*this);
+    m_keyboard = new KeyboardPlacement(board, *m_drag, *m_announcement, m_words, m_dots);
 }
 
 TForm1::~TForm1() = default;
@@ -125,6 +142,7 @@ QPushButton &TForm1::helpButton() const
 void TForm1::FormShow()
 {
     m_quiz.StartGame();
+    m_announceBanners = true; // the first one is read with the board
     Button1->setFocus();
 }
 
@@ -172,9 +190,13 @@ void TForm1::ShowInfo(const std::string &text)
     Boxes::ShowInfo(fromQuiz(text));
 }
 
+// A screen reader does not read a label whose text changes: the new attempt
+// is said, once the box before it has closed.
 void TForm1::SetBanner(const std::string &text)
 {
     m_banner->setCaption(fromQuiz(text));
+    if (m_announceBanners)
+        m_announcement->say(m_banner->caption());
 }
 
 void TForm1::ShowNotice(const std::string &text)

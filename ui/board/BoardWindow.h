@@ -9,6 +9,7 @@
 #include "WordDrag.h"
 
 class QPushButton;
+class Announcement;
 class HelpButton;
 class KeyboardPlacement;
 class TImage;
@@ -34,6 +35,7 @@ public:
     QPushButton &helpButton() const;
     WordDrag &drag() const { return *m_drag; }
     KeyboardPlacement &keyboardPlacement() const { return *m_keyboard; }
+    Announcement &announcement() const { return *m_announcement; }
 
     // Where the words stand at the start of every game.
     static QPoint columnPosition(int wordNumber)
@@ -74,4 +76,6 @@ private:
     HelpButton *BitBtn1 = nullptr;
     WordDrag *m_drag = nullptr;
     KeyboardPlacement *m_keyboard = nullptr;
+    Announcement *m_announcement = nullptr;
+    bool m_announceBanners = false;
 };

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "Announcement.h"
 #include "ElementSurface.h"
 #include "TElement.h"
 #include "WordDrag.h"
@@ -17,11 +18,12 @@ constexpr int NumberPixelSize = 17;
 
 } // namespace
 
-KeyboardPlacement::KeyboardPlacement(ElementSurface &board, WordDrag &drag, const std::array<TLabel *, 5> &words,
-                                     const std::array<TShape *, 5> &dots)
+KeyboardPlacement::KeyboardPlacement(ElementSurface &board, WordDrag &drag, Announcement &announcement,
+                                     const std::array<TLabel *, 5> &words, const std::array<TShape *, 5> &dots)
     : QObject(&board)
     , m_board(board)
     , m_drag(drag)
+    , m_announcement(announcement)
     , m_words(words)
     , m_dots(dots)
 {
@@ -92,9 +94,12 @@ bool KeyboardPlacement::keyPressed(const QKeyEvent &key)
         putOn(*number);
         return true;
     }
-    const bool escape = key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier);
+    if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
+        putBack();
+        return true;
+    }
     letGo();
-    return escape;
+    return false;
 }
 
 void KeyboardPlacement::take(TLabel &word)
@@ -104,6 +109,7 @@ void KeyboardPlacement::take(TLabel &word)
     m_board.invalidate(marksRect());
     m_taken = &word;
     m_board.invalidate(marksRect());
+    m_announcement.say(QStringLiteral("%1 : choisis un point rouge, de 1 à 5.").arg(word.caption()));
 }
 
 void KeyboardPlacement::putOn(int dot)
@@ -112,11 +118,21 @@ void KeyboardPlacement::putOn(int dot)
     const QPoint centre = m_dots.at(dot - 1)->boundsRect().center();
     // The word's marks go before it moves, while the old frame is known.
     const QRect marks = marksRect();
-    if (!m_drag.dropAt(word, centre))
+    if (!m_drag.dropAt(word, centre)) {
+        m_announcement.say(QStringLiteral("Le point rouge %1 est déjà pris.").arg(dot));
         return;
+    }
     m_taken = nullptr;
     qApp->removeEventFilter(this);
     m_board.invalidate(marks);
+    m_announcement.say(QStringLiteral("%1 est sur le point rouge %2.").arg(word.caption()).arg(dot));
+}
+
+void KeyboardPlacement::putBack()
+{
+    const QString word = m_taken->caption();
+    letGo();
+    m_announcement.say(QStringLiteral("%1 reste à sa place.").arg(word));
 }
 
 void KeyboardPlacement::letGo()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 
+class Announcement;
 class ElementSurface;
 class QKeyEvent;
 class QPainter;
@@ -22,12 +23,12 @@ class WordDrag;
 // to another window) lets it go without a move, and does what it does.
 //
 // While a word is taken it is framed and the dots show their numbers;
-// nothing of this is drawn otherwise.
+// nothing of this is drawn otherwise. The screen reader is told each step.
 class KeyboardPlacement : public QObject
 {
 public:
-    KeyboardPlacement(ElementSurface &board, WordDrag &drag, const std::array<TLabel *, 5> &words,
-                      const std::array<TShape *, 5> &dots);
+    KeyboardPlacement(ElementSurface &board, WordDrag &drag, Announcement &announcement,
+                      const std::array<TLabel *, 5> &words, const std::array<TShape *, 5> &dots);
     ~KeyboardPlacement() override;
 
     // A key pressed on the board: whether it was the placement's. A key that
@@ -47,12 +48,14 @@ protected:
 private:
     void take(TLabel &word);
     void putOn(int dot);
+    void putBack();
     void letGo();
     void paintMarks(QPainter &painter) const;
     QRect marksRect() const;
 
     ElementSurface &m_board;
     WordDrag &m_drag;
+    Announcement &m_announcement;
     std::array<TLabel *, 5> m_words;
     std::array<TShape *, 5> m_dots;
     TLabel *m_taken = nullptr;

@@ -98,9 +98,9 @@ TMessageForm::TMessageForm(const QString &text, TMsgDlgType type, TMsgDlgButtons
         image->setPixmap(style()->standardIcon(info.icon).pixmap(messageIconSize, messageIconSize));
     }
     auto *message = new MessageText(measureText(metrics, units, screen.size().shrunkBy(frame), info.hasIcon), this);
-    // Read out as shown: with its line breaks, without the mnemonic markers.
+    // Read out as shown: with its line breaks, without the mnemonic markers;
+    // the box's own description stays empty, or screen readers say it twice.
     message->setAccessibleName(stripAccelChars(m_text));
-    setAccessibleDescription(message->accessibleName());
     addButtons(buttons);
 
     int captionsWidth = 0;

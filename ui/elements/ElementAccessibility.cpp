@@ -20,7 +20,14 @@ QAccessibleInterface *AccessibleElement::parent() const
 
 QString AccessibleElement::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Name ? m_element.accessibleName() : QString();
+    switch (kind) {
+    case QAccessible::Name:
+        return m_element.accessibleName();
+    case QAccessible::Description:
+        return m_element.accessibleDescription();
+    default:
+        return {};
+    }
 }
 
 QRect AccessibleElement::rect() const

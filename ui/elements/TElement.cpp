@@ -31,6 +31,14 @@ void TElement::setAccessibleName(const QString &name)
     notifyAccessibility(QAccessible::NameChanged);
 }
 
+void TElement::setAccessibleDescription(const QString &description)
+{
+    if (description == m_accessibleDescription)
+        return;
+    m_accessibleDescription = description;
+    notifyAccessibility(QAccessible::DescriptionChanged);
+}
+
 QAccessibleInterface *TElement::accessibleInterface() const
 {
     if (!m_accessible) {

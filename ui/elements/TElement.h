@@ -63,6 +63,9 @@ public:
     virtual QAccessible::Role accessibleRole() const = 0;
     QString accessibleName() const;
     void setAccessibleName(const QString &name);
+    // What more it tells of itself, beyond its name; none by default.
+    const QString &accessibleDescription() const { return m_accessibleDescription; }
+    void setAccessibleDescription(const QString &description);
     // The element's interface for assistive technology, made on first use.
     QAccessibleInterface *accessibleInterface() const;
     ElementSurface &surface() const { return m_surface; }
@@ -86,6 +89,7 @@ private:
     ElementSurface &m_surface;
     QString m_name;
     QString m_accessibleName;
+    QString m_accessibleDescription;
     // Mutable so that asking for the size can measure one still pending.
     mutable QRect m_bounds{0, 0, 0, 0};
     mutable bool m_sizePending = false;

@@ -63,9 +63,17 @@ TForm2::TForm2()
         label.setCaption(QString::fromUtf8(text.caption));
     }
     QList<const TElement *> order;
-    for (const char *name : readingOrder)
-        order << surface().findElement(QLatin1String(name));
+    QStringList rules;
+    for (const char *name : readingOrder) {
+        const auto *label = static_cast<const TLabel *>(surface().findElement(QLatin1String(name)));
+        order << label;
+        rules << label->caption().simplified();
+    }
     surface().setReadingOrder(order);
+    // A screen reader reads a window's description when the window opens,
+    // and skips its short labels when it reads its texts: the whole page, in
+    // reading order, headings included.
+    setAccessibleDescription(rules.join(QLatin1Char(' ')));
 }
 
 // The program's one taskbar entry is the board's.
