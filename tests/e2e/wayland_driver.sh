@@ -48,8 +48,11 @@ output HEADLESS-1 resolution ${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT} position 0
 for_window [app_id=".*"] floating enable
 CONF
     unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+    # A command of its own, not w_as_user: a function run in the background
+    # is a shell of its own, and its id would be the shell's, not sway's.
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        w_as_user sway -c "$e2e_work/sway.conf" >"$e2e_work/sway.log" 2>&1 &
+        "${w_user[@]}" env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" HOME="$e2e_work/home" \
+        sway -c "$e2e_work/sway.conf" >"$e2e_work/sway.log" 2>&1 &
     e2e_pids+=($!)
     wait_until 20 w_compositor_ready || { tail "$e2e_work/sway.log" >&2; e2e_fail "sway did not start"; }
     export WAYLAND_DISPLAY SWAYSOCK

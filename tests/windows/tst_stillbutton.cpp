@@ -71,9 +71,9 @@ void TestStillButton::paintsWhileIdle()
     QTRY_VERIFY(button->isDefault());
 
     QTest::qWait(300); // the first paints, and the pause of a still button's pulse
-    const int before = button->paints;
+    button->paints = 0;
     QTest::qWait(1000);
-    const int idlePaints = button->paints - before;
+    const int idlePaints = button->paints;
     qInfo("%d paints in a second of waiting", idlePaints);
     QCOMPARE(idlePaints > 5, pulses);
 }
