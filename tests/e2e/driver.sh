@@ -47,6 +47,25 @@ e2e_require_tools()
     fi
 }
 
+# e2e_on_own_session_bus ARGUMENTS...: runs the calling scenario anew on a
+# session bus of its own, unless it already runs on one.
+e2e_on_own_session_bus()
+{
+    [ -n "${OMBRELIS_E2E_OWN_BUS:-}" ] && return 0
+    command -v dbus-run-session >/dev/null 2>&1 || { e2e_log "skipped: no dbus-run-session"; exit 77; }
+    OMBRELIS_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+}
+
+# The accessibility bus and registry that a desktop session starts, on the
+# session's X screen, and Qt told to speak to them.
+E2E_ACCESSIBILITY_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+e2e_start_accessibility_bus()
+{
+    "$E2E_ACCESSIBILITY_LAUNCHER" --launch-immediately >"$e2e_work/a11y-bus.log" 2>&1 &
+    e2e_pids+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
 wait_until()
 {

@@ -9,21 +9,14 @@
 # ends with status 0. Runs on a session bus of its own, with the
 # accessibility bus that a desktop session starts.
 set -euo pipefail
-if [ -z "${OMBRELIS_E2E_OWN_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null 2>&1 || { echo "skipped: no dbus-run-session" >&2; exit 77; }
-    OMBRELIS_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 E2E_NAME=screen_reader
 . "$(dirname "$0")/driver.sh"
 . "$(dirname "$0")/board.sh"
-e2e_require_tools orca
-launcher=/usr/libexec/at-spi-bus-launcher
+e2e_on_own_session_bus "$@"
+e2e_require_tools orca "$E2E_ACCESSIBILITY_LAUNCHER"
 python=/usr/bin/python3 # Debian's, which has Orca and pyatspi
 x_start
-
-"$launcher" --launch-immediately >"$e2e_work/a11y-bus.log" 2>&1 &
-e2e_pids+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_start_accessibility_bus
 
 # Orca's settings: its speech goes to the log, and it says nothing of the keys.
 export OMBRELIS_SPEECH_LOG=$e2e_work/speech.log
