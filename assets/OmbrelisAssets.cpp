@@ -31,6 +31,7 @@ void initOmbrelisAssets()
     }();
     Q_UNUSED(registered);
 }
+
 QIcon ombrelisIcon()
 {
     QIcon icon;

@@ -61,6 +61,7 @@ public:
     // whoever sets it invalidates what it changes. Nothing when unset.
     using Overlay = std::function<void(QPainter &)>;
     void setOverlay(Overlay paint) { m_overlay = std::move(paint); }
+
     // Called when an element moves or resizes, and by the window once its
     // buttons are placed: the scroll range is asked for again.
     void updateExtent() { updateGeometry(); }
