@@ -17,6 +17,11 @@ e2e_require_tools orca "$E2E_ACCESSIBILITY_LAUNCHER"
 python=/usr/bin/python3 # Debian's, which has Orca and pyatspi
 x_start
 e2e_start_accessibility_bus
+# Qt 6.4's bridge to the accessibility bus keeps a copy of each key event
+# until the screen reader has answered, and never frees the copy of a key
+# whose window closed meanwhile (the Enter that closes a box): under the
+# sanitizers, the game's leaks are checked by the other tests.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 
 # Orca's settings: its speech goes to the log, and it says nothing of the keys.
 export OMBRELIS_SPEECH_LOG=$e2e_work/speech.log
