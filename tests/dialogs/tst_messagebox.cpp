@@ -536,8 +536,10 @@ void TestMessageBox::boxBelongsToTheActiveWindow()
         transientParent = form->windowHandle()->transientParent();
         ownWindowAndEnabled = form->isWindow() && form->isEnabled() && !help.isEnabled();
         // Closed while active, the box hands the activation back to its owner.
-        // On a loaded machine the box may not be active yet.
-        boxActive = QTest::qWaitForWindowActive(form);
+        // On a loaded machine the box may not be active yet. Not
+        // qWaitForWindowActive: a window counts as active there while its
+        // transient parent is, which the owner still may be.
+        boxActive = QTest::qWaitFor([form] { return form->isActiveWindow(); });
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     });
     Boxes::ShowInfo(QStringLiteral("3 réponses justes sur 5  !"));
