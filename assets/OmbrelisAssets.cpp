@@ -9,26 +9,18 @@ static void registerResources()
 {
     Q_INIT_RESOURCE(ombrelis);
 #ifdef OMBRELIS_BUILT_IN_FACES
+    // The faces built into the program join the desktop's own. Where the
+    // desktop has the face the windows name, it is drawn in that one all the same.
     Q_INIT_RESOURCE(faces);
-#endif
-}
-
-// The faces built into the program join the desktop's own. Where the desktop
-// has the face the windows name, it is drawn in that one all the same.
-static void addBuiltInFaces()
-{
     const QDir faces(QStringLiteral(":/ombrelis/faces"));
     for (const QString &file : faces.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(faces.filePath(file));
+#endif
 }
 
 void initOmbrelisAssets()
 {
-    static const bool registered = [] {
-        registerResources();
-        addBuiltInFaces();
-        return true;
-    }();
+    static const bool registered = (registerResources(), true);
     Q_UNUSED(registered);
 }
 

@@ -167,7 +167,7 @@ app_start()
     local command=(env QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$1")
     if [[ $1 == *.exe ]]; then
         wine_session_prefix
-        command=(env "WINEPREFIX=$e2e_wine_prefix" WINEDEBUG=-all wine "$1")
+        command=("${e2e_wine[@]}" "$1")
     fi
     "${command[@]}" >"$e2e_work/app.log" 2>&1 &
     APP_PID=$! # wine hands its process over to the program
@@ -179,8 +179,10 @@ app_start()
 # display: a copy of E2E_WINE_PREFIX, the prefix the build's tests share,
 # beside it. Wine writes its registry and settings files in place, so those
 # are copied; the system folder, nine tenths of the prefix, which only an
-# update of Wine writes, is linked.
+# update of Wine writes, is linked. e2e_wine is the command that runs a
+# program in it.
 e2e_wine_prefix=
+e2e_wine=()
 wine_session_prefix()
 {
     [ -n "$e2e_wine_prefix" ] && return 0
@@ -193,6 +195,7 @@ wine_session_prefix()
     tar -C "$E2E_WINE_PREFIX" --exclude="./$system" -cf - . | tar -C "$e2e_wine_prefix" -xf - &&
         cp -al "$E2E_WINE_PREFIX/$system" "$e2e_wine_prefix/$system" ||
         e2e_fail "cannot copy the Wine prefix"
+    e2e_wine=(env "WINEPREFIX=$e2e_wine_prefix" WINEDEBUG=-all wine)
 }
 
 # app_wait_exit SECONDS: waits for the program to end and sets APP_STATUS to its

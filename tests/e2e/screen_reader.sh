@@ -99,11 +99,12 @@ box_heard_once "1 réponse juste sur 5  !" "notification Troisième essai."
 x_key Return
 box_heard_once "1 réponse juste sur 5  !" "notification Dernier essai."
 
+words=("Tranche" "Page de présentation" "Première de couverture" "Dos" "Quatrième de couverture")
 for n in 2 3 4 5; do
     x_key "$n"
-    heard "notification $(sed -n "${n}p" <<<$'Tranche\nPage de présentation\nPremière de couverture\nDos\nQuatrième de couverture') : choisis un point rouge, de 1 à 5."
+    heard "notification ${words[n - 1]} : choisis un point rouge, de 1 à 5."
     x_key "$n"
-    heard "notification $(sed -n "${n}p" <<<$'Tranche\nPage de présentation\nPremière de couverture\nDos\nQuatrième de couverture') est sur le point rouge $n."
+    heard "notification ${words[n - 1]} est sur le point rouge $n."
 done
 x_key Return
 box_heard_once "Tout juste ! Bravo !" "alert Ombrelis."

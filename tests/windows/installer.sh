@@ -17,7 +17,7 @@ version=$(sed -n 's/.*<Product .*Version="\([0-9.]*\)".*/\1/p' "$wxs")
 
 x_start --wm
 wine_session_prefix
-wine_run() { WINEPREFIX=$e2e_wine_prefix WINEDEBUG=-all wine "$@" </dev/null; }
+wine_run() { "${e2e_wine[@]}" "$@" </dev/null; }
 program_dir="$e2e_wine_prefix/drive_c/Program Files/Ombrelis"
 # Windows puts the Start menu entry of a per-machine install (ALLUSERS=1) into
 # every user's Start menu; Wine's installer puts it into the installing user's.

@@ -30,12 +30,6 @@ KeyboardPlacement::KeyboardPlacement(ElementSurface &board, WordDrag &drag, Anno
     m_board.setOverlay([this](QPainter &painter) { paintMarks(painter); });
 }
 
-KeyboardPlacement::~KeyboardPlacement()
-{
-    if (m_taken)
-        qApp->removeEventFilter(this);
-}
-
 std::optional<int> KeyboardPlacement::numberOf(const QKeyEvent &key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -104,9 +98,7 @@ bool KeyboardPlacement::keyPressed(const QKeyEvent &key)
 
 void KeyboardPlacement::take(TLabel &word)
 {
-    if (!m_taken)
-        qApp->installEventFilter(this);
-    m_board.invalidate(marksRect());
+    qApp->installEventFilter(this);
     m_taken = &word;
     m_board.invalidate(marksRect());
     m_announcement.say(QStringLiteral("%1 : choisis un point rouge, de 1 à 5.").arg(word.caption()));
@@ -116,15 +108,13 @@ void KeyboardPlacement::putOn(int dot)
 {
     TLabel &word = *m_taken;
     const QPoint centre = m_dots.at(dot - 1)->boundsRect().center();
-    // The word's marks go before it moves, while the old frame is known.
+    // The marks are measured before the word moves, while the frame is round it.
     const QRect marks = marksRect();
     if (!m_drag.dropAt(word, centre)) {
         m_announcement.say(QStringLiteral("Le point rouge %1 est déjà pris.").arg(dot));
         return;
     }
-    m_taken = nullptr;
-    qApp->removeEventFilter(this);
-    m_board.invalidate(marks);
+    release(marks);
     m_announcement.say(QStringLiteral("%1 est sur le point rouge %2.").arg(word.caption()).arg(dot));
 }
 
@@ -137,11 +127,15 @@ void KeyboardPlacement::putBack()
 
 void KeyboardPlacement::letGo()
 {
-    if (!m_taken)
-        return;
+    if (m_taken)
+        release(marksRect());
+}
+
+void KeyboardPlacement::release(const QRect &marks)
+{
     qApp->removeEventFilter(this);
-    m_board.invalidate(marksRect());
     m_taken = nullptr;
+    m_board.invalidate(marks);
 }
 
 // Only while a word is taken: whatever else the player does lets it go.

@@ -29,7 +29,6 @@ class KeyboardPlacement : public QObject
 public:
     KeyboardPlacement(ElementSurface &board, WordDrag &drag, Announcement &announcement,
                       const std::array<TLabel *, 5> &words, const std::array<TShape *, 5> &dots);
-    ~KeyboardPlacement() override;
 
     // A key pressed on the board: whether it was the placement's. A key that
     // is not lets a taken word go, and is then the board's as before.
@@ -50,6 +49,8 @@ private:
     void putOn(int dot);
     void putBack();
     void letGo();
+    // Ends the taken state, repainting where its marks were.
+    void release(const QRect &marks);
     void paintMarks(QPainter &painter) const;
     QRect marksRect() const;
 
