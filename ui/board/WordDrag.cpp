@@ -21,7 +21,7 @@ WordDrag::WordDrag(ElementSurface &board)
 WordDrag::~WordDrag()
 {
     if (isDragging())
-        finish(false);
+        finish(std::nullopt);
 }
 
 void WordDrag::setDraggable(TLabel &word)
@@ -39,25 +39,18 @@ void WordDrag::bindDragOver(const QWidget &window, DragOverHandler handler)
     m_windowDragOver.emplace(&window, std::move(handler));
 }
 
-DropTarget WordDrag::targetAt(QPoint globalPos)
+DropTarget WordDrag::targetIn(const WindowPoint &point)
 {
-    // The topmost window at the point, whichever program it belongs to: the
-    // platform tells us when it is not one of ours.
-    QWidget *widget = nullptr;
-    if (QWidget *window = m_stacking.topLevelAt(globalPos)) {
-        widget = window->childAt(window->mapFromGlobal(globalPos));
-        if (!widget)
-            widget = window;
-    }
-    if (!widget)
+    if (!point.window)
         return {};
-    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    QWidget *widget = point.window->childAt(point.local);
+    for (QWidget *w = widget; w && w != point.window; w = w->parentWidget()) {
         if (auto *button = qobject_cast<QAbstractButton *>(w))
             return {button, nullptr};
     }
-    DropTarget target{widget->window(), nullptr};
-    if (auto *surface = qobject_cast<ElementSurface *>(widget))
-        target.element = surface->elementAt(surface->mapFromGlobal(globalPos));
+    DropTarget target{point.window, nullptr};
+    if (auto *surface = qobject_cast<ElementSurface *>(widget ? widget : point.window))
+        target.element = surface->elementAt(surface->mapFrom(point.window, point.local));
     return target;
 }
 
@@ -97,7 +90,7 @@ void WordDrag::start(TLabel &word, QPoint globalPos)
 
 void WordDrag::follow(QPoint globalPos)
 {
-    m_target = targetAt(globalPos);
+    m_target = targetIn(m_stacking.windowAt(globalPos));
     const bool accepting = accepts(m_target);
     // Changing the cursor only when the answer changes keeps a motion over the
     // same target down to a hit test.
@@ -107,12 +100,12 @@ void WordDrag::follow(QPoint globalPos)
     }
 }
 
-void WordDrag::finish(bool drop)
+void WordDrag::finish(std::optional<QPoint> dropPos)
 {
     qApp->removeEventFilter(this);
     m_board.releaseMouse();
-    const DropTarget target = m_target;
-    const bool accepted = drop && accepts(target);
+    const DropTarget target = dropPos ? targetIn(m_stacking.windowAtNow(*dropPos)) : DropTarget{};
+    const bool accepted = dropPos && accepts(target);
     QApplication::restoreOverrideCursor();
     TLabel &word = *m_word;
     m_word = nullptr;
@@ -150,7 +143,7 @@ bool WordDrag::filterDuringDrag(QEvent *event)
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
-            finish(true);
+            finish(mouse->globalPosition().toPoint());
         return true;
     }
     case QEvent::MouseButtonPress:
@@ -162,14 +155,14 @@ bool WordDrag::filterDuringDrag(QEvent *event)
         if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
             return false;
         if (event->type() == QEvent::KeyPress)
-            finish(false);
+            finish(std::nullopt);
         return true;
     case QEvent::ApplicationDeactivate:
-        finish(false);
+        finish(std::nullopt);
         return false;
     default:
         if (event->type() == cancelModeEventType()) {
-            finish(false);
+            finish(std::nullopt);
             return true;
         }
         return false;

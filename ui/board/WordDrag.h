@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QHash>
 #include <QObject>
@@ -52,9 +53,6 @@ public:
     TLabel *draggedWord() const { return m_word; }
     const DropTarget &target() const { return m_target; }
 
-    // What is under a point of the screen, seen from the program.
-    DropTarget targetAt(QPoint globalPos);
-
     // A drop of the word at a point of the board without a drag, as the
     // keyboard makes it: the element there is asked as in a drag and, where
     // it accepts, the drag's end is told of it. Whether it accepted.
@@ -66,7 +64,10 @@ protected:
 private:
     void start(TLabel &word, QPoint globalPos);
     void follow(QPoint globalPos);
-    void finish(bool drop);
+    // The drop's target is asked at the release's point; a cancel has none.
+    void finish(std::optional<QPoint> dropPos);
+    // What is at a point of one of the program's windows.
+    static DropTarget targetIn(const WindowPoint &point);
     // A target without a handler refuses; an element of a window is asked
     // itself, not the window behind it.
     bool accepts(const DropTarget &target) const;

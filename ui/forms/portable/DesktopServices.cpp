@@ -26,3 +26,8 @@ bool WindowStacking::readDisplayStacking()
 {
     return false;
 }
+
+bool WindowStacking::askDisplay(QPoint, WindowPoint &) const
+{
+    return false;
+}

@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QList>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 
@@ -58,35 +59,64 @@ std::optional<QMargins> readFrameExtents(xcb_connection_t *connection, xcb_windo
     return frame;
 }
 
-// Sees the manager set _NET_FRAME_EXTENTS on the window among the events Qt
-// receives, hands the frame on once and goes. It belongs to the window, so it
-// goes with it too.
-class FrameExtentsWatcher : public QObject, public QAbstractNativeEventFilter
+// A manager that tells no frame (i3) still draws one: a window of its own that
+// it has put the client into. Its margins are measured from the tree once the
+// window is mapped, when the manager has framed and placed it; none where
+// nothing frames the window.
+std::optional<QMargins> measureFrame(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t frame = x11RootChildOf(connection, window);
+    if (frame == XCB_NONE || frame == window)
+        return std::nullopt;
+    const xcb_window_t root = x11Root(connection);
+    const auto outerCookie = xcb_get_geometry(connection, frame);
+    const auto clientCookie = xcb_get_geometry(connection, window);
+    const auto originCookie = xcb_translate_coordinates(connection, window, root, 0, 0);
+    xcb_get_geometry_reply_t *outer = xcb_get_geometry_reply(connection, outerCookie, nullptr);
+    xcb_get_geometry_reply_t *client = xcb_get_geometry_reply(connection, clientCookie, nullptr);
+    xcb_translate_coordinates_reply_t *origin = xcb_translate_coordinates_reply(connection, originCookie, nullptr);
+    std::optional<QMargins> margins;
+    if (outer && client && origin) {
+        const QRect frameRect(outer->x, outer->y, outer->width + 2 * outer->border_width,
+                              outer->height + 2 * outer->border_width);
+        const QRect clientRect(origin->dst_x, origin->dst_y, client->width, client->height);
+        margins = QMargins(clientRect.left() - frameRect.left(), clientRect.top() - frameRect.top(),
+                           frameRect.right() - clientRect.right(), frameRect.bottom() - clientRect.bottom());
+    }
+    std::free(outer);
+    std::free(client);
+    std::free(origin);
+    return margins;
+}
+
+// Learns the frame from the events Qt receives and hands it on once: as the
+// manager sets _NET_FRAME_EXTENTS on the window, or, where the manager sets no
+// such property, from the tree once the window is mapped. It belongs to the
+// window, so it goes with it too.
+class FrameWatcher : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    FrameExtentsWatcher(QWidget &window, xcb_connection_t *connection, std::function<void(const QMargins &)> settle)
+    enum class Source { ExtentsProperty, FrameWindow };
+
+    FrameWatcher(QWidget &window, xcb_connection_t *connection, Source source,
+                 std::function<void(const QMargins &)> settle)
         : QObject(&window)
         , m_connection(connection)
         , m_window(xcb_window_t(window.winId()))
+        , m_source(source)
         , m_extentsAtom(x11Atom(connection, "_NET_FRAME_EXTENTS"))
         , m_settle(std::move(settle))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    ~FrameExtentsWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~FrameWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
         if (m_done || eventType != "xcb_generic_event_t")
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
-        if (change->window != m_window || change->atom != m_extentsAtom || change->state != XCB_PROPERTY_NEW_VALUE)
-            return false;
-        if (const std::optional<QMargins> frame = readFrameExtents(m_connection, m_window)) {
+        if (const std::optional<QMargins> frame = frameTold(static_cast<const xcb_generic_event_t *>(message))) {
             m_done = true;
             // Out of Qt's handling of its X events, before the window is moved.
             QMetaObject::invokeMethod(
@@ -101,8 +131,23 @@ public:
     }
 
 private:
+    std::optional<QMargins> frameTold(const xcb_generic_event_t *event) const
+    {
+        const int type = event->response_type & 0x7f;
+        if (m_source == Source::ExtentsProperty && type == XCB_PROPERTY_NOTIFY) {
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (change->window == m_window && change->atom == m_extentsAtom && change->state == XCB_PROPERTY_NEW_VALUE)
+                return readFrameExtents(m_connection, m_window);
+        }
+        if (m_source == Source::FrameWindow && type == XCB_MAP_NOTIFY
+            && reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == m_window)
+            return measureFrame(m_connection, m_window);
+        return std::nullopt;
+    }
+
     xcb_connection_t *m_connection;
     xcb_window_t m_window;
+    Source m_source;
     xcb_atom_t m_extentsAtom;
     std::function<void(const QMargins &)> m_settle;
     bool m_done = false;
@@ -145,8 +190,12 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window, std::function
     }
 
     // The watcher sees every event Qt receives, pointer motions included: it is
-    // there only where a window manager will set the property.
-    if (later && supported.contains(x11Atom(connection, "_NET_FRAME_EXTENTS")))
-        new FrameExtentsWatcher(window, connection, std::move(later));
+    // there only where a window manager runs, until it has learnt the frame.
+    if (later && !supported.isEmpty()) {
+        const auto source = supported.contains(x11Atom(connection, "_NET_FRAME_EXTENTS"))
+                                ? FrameWatcher::Source::ExtentsProperty
+                                : FrameWatcher::Source::FrameWindow;
+        new FrameWatcher(window, connection, source, std::move(later));
+    }
     return std::nullopt;
 }

@@ -22,6 +22,21 @@ xcb_window_t x11Root(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+xcb_window_t x11RootChildOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree)
+            return XCB_NONE;
+        const xcb_window_t parent = tree->parent;
+        const bool rootChild = parent == tree->root || parent == XCB_NONE;
+        std::free(tree);
+        if (rootChild)
+            return window;
+        window = parent;
+    }
+}
+
 namespace {
 
 // An atom keeps its number for as long as the server runs: each name costs a
