@@ -42,6 +42,28 @@ board_word_top() { echo $((WORD_COLUMN_STEP * $1 + WORD_COLUMN_OFFSET)); }
 board_column_point() { echo "$((WORD_COLUMN_LEFT + 12)) $(($(board_word_top "$1") + 13))"; }
 board_dot_centre() { echo "$((DOT_LEFT[$1] + DOT_SIZE / 2)) $((DOT_TOP[$1] + DOT_SIZE / 2))"; }
 
+# board_point_beside WINDOW: "x y", a point of the board where nothing is
+# drawn and that lies well away from the window (by its frame's room at
+# least), so that a click there lands on the board; fails where the window
+# hides them all.
+board_point_beside()
+{
+    local bx by wx wy ww wh x y sx sy margin=40
+    read -r bx by < <(x_client_origin "$BOARD")
+    read -r wx wy < <(x_client_origin "$1")
+    read -r ww wh < <(x_client_size "$1")
+    for point in "$REST_X $REST_Y" "20 300" "20 520" "700 20" "700 300" "700 500" "300 500"; do
+        read -r x y <<<"$point"
+        sx=$((bx + x)) sy=$((by + y))
+        if [ "$sx" -lt $((wx - margin)) ] || [ "$sx" -ge $((wx + ww + margin)) ] ||
+            [ "$sy" -lt $((wy - margin)) ] || [ "$sy" -ge $((wy + wh + margin)) ]; then
+            echo "$x $y"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # board_hold_word_over_dot WORD DOT: presses on a word of the column and moves
 # it over a dot, the left button still down.
 board_hold_word_over_dot()

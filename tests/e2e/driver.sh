@@ -29,7 +29,7 @@ e2e_fail()
     fi
     if [ -n "${DISPLAY:-}" ] && [ -n "$e2e_work" ]; then
         local shot="$E2E_ARTIFACTS/${E2E_NAME:-e2e}-failure.png"
-        import -window root "$shot" 2>/dev/null && e2e_log "screen at the failure: $shot"
+        x_screenshot "$shot" 2>/dev/null && e2e_log "screen at the failure: $shot"
     fi
     exit 1
 }
@@ -107,9 +107,34 @@ x_start()
     export DISPLAY=:$(tr -dc '0-9' <"$e2e_work/display")
     wait_until 20 xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
 
-    if [ "${1:-}" = --wm ] || [ -n "${E2E_WINE_PREFIX:-}" ]; then
+    if [ "$E2E_WM" = weston ]; then
+        x_start_weston
+    elif [ "${1:-}" = --wm ] || [ -n "${E2E_WINE_PREFIX:-}" ]; then
         x_start_wm
     fi
+}
+
+# The X display the screenshots are taken of: the one weston draws on, when
+# the program runs on weston's Xwayland, whose windows have no picture of
+# their own to take.
+E2E_SCREEN_DISPLAY=
+
+# weston on the X server just started, drawing into a window of the screen's
+# size; its Xwayland server becomes the session's display, with weston's own
+# X window manager. Both place windows at the same coordinates, so points of
+# the program's windows are points of the screenshots too; the pointer and
+# keys go to Xwayland itself, which passes them on as its own input.
+x_start_weston()
+{
+    weston --backend=x11-backend.so --width="$E2E_SCREEN_WIDTH" --height="$E2E_SCREEN_HEIGHT" \
+        --use-pixman --xwayland --socket="wayland-e2e-$$" --idle-time=0 >"$e2e_work/wm.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_until 20 grep -q 'xserver listening on display' "$e2e_work/wm.log" ||
+        { cat "$e2e_work/wm.log" >&2; e2e_fail "weston did not start its X server"; }
+    E2E_SCREEN_DISPLAY=$DISPLAY
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_work/wm.log" | head -n 1)
+    wait_until 20 x_wm_running || { cat "$e2e_work/wm.log" >&2; e2e_fail "weston's X window manager did not start"; }
+    e2e_wm=1
 }
 
 # Each manager with its default configuration, which it writes into the home
@@ -124,11 +149,24 @@ x_start_wm()
     case $E2E_WM in
         openbox) HOME=$home openbox --sm-disable ;;
         fluxbox) HOME=$home fluxbox ;;
+        marco | muffin) HOME=$home dbus-run-session -- "$E2E_WM" --replace ;;
+        i3) HOME=$home i3 -c "$(x_i3_config)" ;;
         *) e2e_fail "no such window manager for the tests: $E2E_WM" ;;
     esac >"$e2e_work/wm.log" 2>&1 &
     e2e_pids+=($!)
     wait_until 20 x_wm_running || { cat "$e2e_work/wm.log" >&2; e2e_fail "$E2E_WM did not start"; }
     e2e_wm=1
+}
+
+# i3 tiles every window by default; a game's windows float, as on the
+# desktops that i3 users set up for such programs. Its close request is bound
+# to Alt+F4, the key the scenarios press under every manager.
+x_i3_config()
+{
+    local config=$e2e_work/i3.config
+    printf '%s\n' '# i3 config file (v4)' 'font pango:DejaVu Sans 10' 'for_window [class=".*"] floating enable' \
+        'bindsym Mod1+F4 kill' >"$config"
+    echo "$config"
 }
 
 # The window manager announces itself through a check window on the root.
@@ -297,7 +335,25 @@ x_frame_extents()
     fi
     local extents
     extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
-    echo "${extents:-0 0 0 0}"
+    echo "${extents:-$(x_frame_from_tree "$1")}"
+}
+
+# "left right top bottom" between the window and the window manager's window
+# that holds it, for a manager that draws a frame but names none (i3); "0 0 0
+# 0" where the window is a child of the root itself.
+x_frame_from_tree()
+{
+    local frame=$1 parent root fx fy fw fh cx cy cw ch
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while parent=$(xwininfo -tree -id "$frame" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+        [ -n "$parent" ] && [ $((parent)) -ne $((root)) ]; do
+        frame=$parent
+    done
+    read -r fx fy < <(x_client_origin "$frame")
+    read -r fw fh < <(x_client_size "$frame")
+    read -r cx cy < <(x_client_origin "$1")
+    read -r cw ch < <(x_client_size "$1")
+    echo "$((cx - fx)) $((fx + fw - cx - cw)) $((cy - fy)) $((fy + fh - cy - ch))"
 }
 
 # "x y" of the top-left corner of the window with its frame, if it has one.
@@ -316,6 +372,22 @@ x_outer_size()
     read -r w h < <(x_client_size "$1")
     read -r left right top bottom < <(x_frame_extents "$1")
     echo "$((w + left + right)) $((h + top + bottom))"
+}
+
+# "x y" of the screen: the middle of the close box at the right end of the
+# window's title bar, as the manager's default theme draws it; fails under a
+# manager that draws none (i3).
+x_close_box_point()
+{
+    local fx fy fw inset
+    case $E2E_WM in
+        i3) return 1 ;;
+        muffin) inset=18 ;;
+        *) inset=11 ;;
+    esac
+    read -r fx fy < <(x_outer_origin "$1")
+    read -r fw _ < <(x_outer_size "$1")
+    echo "$((fx + fw - inset)) $((fy + inset - 1))"
 }
 
 x_focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
@@ -441,7 +513,7 @@ x_copy_text()
 }
 
 # x_screenshot FILE: the whole screen.
-x_screenshot() { import -window root "$1"; }
+x_screenshot() { DISPLAY=${E2E_SCREEN_DISPLAY:-$DISPLAY} import -window root "$1"; }
 
 # x_region_signature FILE X Y W H: a hash of the pixels of a screen rectangle.
 x_region_signature()

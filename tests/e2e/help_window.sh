@@ -39,7 +39,7 @@ x_key a
 help=$(x_wait_window "$HELP_TITLE")
 x_wait_focus "$help"
 skips_taskbar "$help" || e2e_fail "the help window shown again has a taskbar entry of its own"
-[ "$(x_outer_origin "$help")" = "$place" ] || e2e_fail "the help window came back elsewhere"
+[ "$(x_outer_origin "$help")" = "$place" ] || e2e_fail "the help window came back at $(x_outer_origin "$help"), not at $place"
 
 # Moved by the player, closed, and shown again: it comes back where it was left.
 help_moved() { [ "$(x_outer_origin "$help")" != "$place" ]; }
@@ -54,14 +54,23 @@ x_wait_focus "$help"
 [ "$(x_outer_origin "$help")" = "$moved" ] ||
     e2e_fail "the help window came back at $(x_outer_origin "$help"), expected $moved where it was left"
 
-# The close box at the right end of its title bar hides it as well.
-read -r fx fy < <(x_outer_origin "$help")
-read -r fw _ < <(x_outer_size "$help")
-x_pointer_to $((fx + fw - 11)) $((fy + 10))
-xdotool click 1
-x_wait_window_gone "$help"
-x_wait_focus "$BOARD"
-app_running || e2e_fail "the close box of the help window ended the program"
+# The close box of its title bar hides it as well, where the manager draws one.
+if close_box=$(x_close_box_point "$help"); then
+    x_pointer_to $close_box
+    xdotool click 1
+    # muffin, loaded, was seen to take the first click for the pointer's
+    # arrival over its frame; a second click, once, says so.
+    if ! wait_until 5 x_window_hidden "$help"; then
+        e2e_log "note: the help window stayed open after a click on its close box; clicking again"
+        xdotool click 1
+    fi
+    x_wait_window_gone "$help"
+    x_wait_focus "$BOARD"
+    app_running || e2e_fail "the close box of the help window ended the program"
+else
+    e2e_log "note: $E2E_WM draws no close box; the window was closed by key above"
+    x_close_by_key "$help"
+fi
 
 # The game went on meanwhile: a word still lands on its dot.
 x_activate "$BOARD"

@@ -26,9 +26,11 @@ done
 
 board_press_score
 box_expect "Information" "Tout juste ! Bravo !"
-x_click "$BOARD" "$REST_X" "$REST_Y"
-sleep 0.3
-[ "$(w_stacking | tail -n 1)" = "$BOX_ID" ] || e2e_fail "a click on the board put it above the open box"
+read -r px py < <(board_point_beside "$BOX_ID") || e2e_fail "the box hides every free point of the board"
+x_click "$BOARD" "$px" "$py"
+box_on_top() { [ "$(w_stacking | tail -n 1)" = "$(x_windows_titled Information)" ]; }
+wait_until 2 box_on_top || e2e_fail "a click on the board put it above the open box"
+BOX_ID=$(x_windows_titled Information)
 x_wait_focus "$BOX_ID"
 box_close Return
 game_end_expect 20
