@@ -1,10 +1,12 @@
 #include "DesktopEntryLink.h"
 #include "OmbrelisApplication.h"
+#include "PlatformChoice.h"
 #include "ProgramWindows.h"
 
 int main(int, char **argv)
 {
     const QByteArray startupId = launchStartupId(); // before Qt takes it away
+    choosePlatform();
     OmbrelisApplication application(argv[0]);
 
     // Both windows are built once, hidden, and are only shown and hidden from here on.

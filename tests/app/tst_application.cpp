@@ -5,6 +5,7 @@
 #include "BoardDriver.h"
 #include "HelpWindow.h"
 #include "OmbrelisApplication.h"
+#include "PlatformChoice.h"
 
 // The application object: its names, the end of the program, and what happens
 // to a failure that escapes an event handler. It runs under the game's own
@@ -20,6 +21,8 @@ private slots:
     void failureInAHandlerIsShownAndTheProgramGoesOn_data();
     void failureInAHandlerIsShownAndTheProgramGoesOn();
     void failureEndsADragFirst();
+    void platformChoice_data();
+    void platformChoice();
 };
 
 namespace {
@@ -146,6 +149,44 @@ void TestApplication::failureEndsADragFirst()
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(board.word(1).boundsRect().topLeft(), TForm1::columnPosition(1));
+}
+
+// Only a GNOME session on Wayland with Xwayland at hand sends the game through
+// Xwayland, and never against the player's own choice.
+void TestApplication::platformChoice_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("xwayland");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("GNOME on Wayland") << "GNOME" << true << true << "" << QByteArray("xcb");
+    QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << true << true << "" << QByteArray("xcb");
+    QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME" << true << true << "" << QByteArray("xcb");
+    QTest::newRow("GNOME without Xwayland") << "GNOME" << true << false << "" << QByteArray();
+    QTest::newRow("GNOME on X11") << "GNOME" << false << true << "" << QByteArray();
+    QTest::newRow("player's choice") << "GNOME" << true << true << "wayland" << QByteArray();
+    QTest::newRow("KDE on Wayland") << "KDE" << true << true << "" << QByteArray();
+    QTest::newRow("sway") << "sway" << true << true << "" << QByteArray();
+    QTest::newRow("no desktop named") << "" << true << true << "" << QByteArray();
+}
+
+void TestApplication::platformChoice()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, wayland);
+    QFETCH(bool, xwayland);
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, platform);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+    if (wayland)
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    if (xwayland)
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    if (!chosen.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), chosen);
+    QCOMPARE(platformFor(environment), platform);
 }
 
 int main(int argc, char **argv)
