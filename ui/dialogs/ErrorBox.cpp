@@ -26,5 +26,5 @@ void ShowErrorBox(const QString &message)
     keepStill(*box.button(QMessageBox::Ok));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    runWithOwner(box);
 }

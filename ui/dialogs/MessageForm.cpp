@@ -167,7 +167,7 @@ TModalResult TMessageForm::run()
     setWindowModality(Qt::ApplicationModal);
     if (!m_buttons.isEmpty())
         m_buttons.first()->setFocus();
-    exec();
+    runWithOwner(*this);
     // The loop also ends when the application is told to quit; the box then
     // still stands and has no result of its own.
     if (isVisible()) {

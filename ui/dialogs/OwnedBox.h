@@ -12,4 +12,12 @@ class QDialog;
 //   itself, which some window managers allow whatever the window asks, would
 //   leave the game deaf with nothing on the screen to say why: it comes back
 //   at once. Minimised together with its owner, it is left so.
+// - It stays above its owner. Where the compositor raises the owner when it
+//   is clicked (sway) and lets no program raise a window of its own accord,
+//   the box is shown anew, which puts it on top.
 void keepWithOwner(QDialog &box);
+
+// The box's modal loop (QDialog::exec), run until the box is answered or
+// closed: showing it anew above its owner ends the loop of the first showing,
+// and the loop then runs again. The result.
+int runWithOwner(QDialog &box);
