@@ -9,7 +9,8 @@
 // compositor, which leaves that to the programs, and cannot ask it to keep a
 // box or the help window over the board: through Xwayland the windows have
 // GNOME's title bars and open over the board. The cost: on a screen scaled
-// by a fraction, GNOME scales the game's picture, which looks softer.
+// by a fraction, GNOME scales the game's picture, which looks softer. Where
+// Xwayland does not answer, Qt falls back on Wayland itself.
 // Empty where Qt's own pick stands.
 QByteArray platformFor(const QProcessEnvironment &environment);
 

@@ -160,9 +160,9 @@ void TestApplication::platformChoice_data()
     QTest::addColumn<bool>("xwayland");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QByteArray>("platform");
-    QTest::newRow("GNOME on Wayland") << "GNOME" << true << true << "" << QByteArray("xcb");
-    QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << true << true << "" << QByteArray("xcb");
-    QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME" << true << true << "" << QByteArray("xcb");
+    QTest::newRow("GNOME on Wayland") << "GNOME" << true << true << "" << QByteArray("xcb;wayland");
+    QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << true << true << "" << QByteArray("xcb;wayland");
+    QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME" << true << true << "" << QByteArray("xcb;wayland");
     QTest::newRow("GNOME without Xwayland") << "GNOME" << true << false << "" << QByteArray();
     QTest::newRow("GNOME on X11") << "GNOME" << false << true << "" << QByteArray();
     QTest::newRow("player's choice") << "GNOME" << true << true << "wayland" << QByteArray();
