@@ -19,20 +19,9 @@ transient=$(xprop -id "$BOX_ID" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 xprop -id "$BOX_ID" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     e2e_fail "the box has a taskbar entry of its own"
 
-# The window manager's stacking, bottom to top, one id a line.
-x_stacking()
-{
-    local id
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*window id # //' | tr ',' '\n' |
-        while read -r id; do echo $((id)); done
-}
-box_above_board()
-{
-    local order
-    order=$(x_stacking | grep -n -x -e "$BOX_ID" -e "$BOARD" | cut -d: -f2 | tr '\n' ' ')
-    [ "$order" = "$BOARD $BOX_ID " ]
-}
-x_click "$BOARD" "$REST_X" "$REST_Y"
+box_above_board() { x_stacked_above "$BOX_ID" "$BOARD"; }
+read -r px py < <(board_point_beside "$BOX_ID") || e2e_fail "the box hides every free point of the board"
+x_click "$BOARD" "$px" "$py"
 wait_until 2 box_above_board && sleep 0.3 && box_above_board ||
     e2e_fail "a click on the board put it above the open box (stacking: $(x_stacking | tr '\n' ' '))"
 

@@ -21,6 +21,6 @@ board_drag_word 5 5
 board_press_help
 help=$(x_wait_window "$HELP_TITLE")
 x_activate "$BOARD"
-x_key alt+F4
+x_manager_close "$BOARD"
 app_wait_exit 10
 [ "$APP_STATUS" -eq 0 ] || e2e_fail "the program ended with status $APP_STATUS"

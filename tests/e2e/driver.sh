@@ -107,34 +107,65 @@ x_start()
     export DISPLAY=:$(tr -dc '0-9' <"$e2e_work/display")
     wait_until 20 xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
 
-    if [ "$E2E_WM" = weston ]; then
-        x_start_weston
-    elif [ "${1:-}" = --wm ] || [ -n "${E2E_WINE_PREFIX:-}" ]; then
-        x_start_wm
-    fi
+    case $E2E_WM in
+        weston | mutter) x_start_compositor ;;
+        *) if [ "${1:-}" = --wm ] || [ -n "${E2E_WINE_PREFIX:-}" ]; then x_start_wm; fi ;;
+    esac
 }
 
-# The X display the screenshots are taken of: the one weston draws on, when
-# the program runs on weston's Xwayland, whose windows have no picture of
-# their own to take.
+# The X display the screenshots are taken of: the one a Wayland compositor
+# draws on, when the program runs on the compositor's Xwayland, whose windows
+# have no picture of their own to take.
 E2E_SCREEN_DISPLAY=
 
-# weston on the X server just started, drawing into a window of the screen's
-# size; its Xwayland server becomes the session's display, with weston's own
-# X window manager. Both place windows at the same coordinates, so points of
-# the program's windows are points of the screenshots too; the pointer and
-# keys go to Xwayland itself, which passes them on as its own input.
-x_start_weston()
+# A Wayland compositor drawing into a window of the screen's size on the X
+# server just started (weston, or mutter as GNOME's session runs it, on a
+# session bus of its own); its Xwayland server becomes the session's display,
+# with the compositor's own X window manager. Both place windows at the same
+# coordinates, so points of the program's windows are points of the
+# screenshots too; the pointer and keys go to Xwayland itself, which passes
+# them on as its own input.
+x_start_compositor()
 {
-    weston --backend=x11-backend.so --width="$E2E_SCREEN_WIDTH" --height="$E2E_SCREEN_HEIGHT" \
-        --use-pixman --xwayland --socket="wayland-e2e-$$" --idle-time=0 >"$e2e_work/wm.log" 2>&1 &
+    export WAYLAND_DISPLAY=wayland-e2e-$$
+    local command
+    case $E2E_WM in
+        weston)
+            command=(weston --backend=x11-backend.so --width="$E2E_SCREEN_WIDTH" --height="$E2E_SCREEN_HEIGHT"
+                --use-pixman --xwayland --socket="$WAYLAND_DISPLAY" --idle-time=0) ;;
+        mutter)
+            x_start_session_bus
+            command=(env DBUS_SESSION_BUS_ADDRESS="$e2e_bus_address" XDG_CURRENT_DESKTOP=GNOME
+                MUTTER_DEBUG_DUMMY_MODE_SPECS="${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}"
+                mutter --wayland --nested --wayland-display="$WAYLAND_DISPLAY") ;;
+    esac
+    # A plain command, so that the id kept is the compositor's, which the
+    # session's end stops: it outlives its X server otherwise.
+    "${command[@]}" >"$e2e_work/wm.log" 2>&1 &
     e2e_pids+=($!)
-    wait_until 20 grep -q 'xserver listening on display' "$e2e_work/wm.log" ||
-        { cat "$e2e_work/wm.log" >&2; e2e_fail "weston did not start its X server"; }
+    local started='xserver listening on display|Using public X11 display'
+    wait_until 20 grep -qE "$started" "$e2e_work/wm.log" ||
+        { cat "$e2e_work/wm.log" >&2; e2e_fail "$E2E_WM did not start its X server"; }
     E2E_SCREEN_DISPLAY=$DISPLAY
-    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_work/wm.log" | head -n 1)
-    wait_until 20 x_wm_running || { cat "$e2e_work/wm.log" >&2; e2e_fail "weston's X window manager did not start"; }
+    DISPLAY=$(grep -oE "($started) :[0-9]+" "$e2e_work/wm.log" | grep -oE ':[0-9]+$' | head -n 1)
+    if [ "$E2E_WM" = mutter ]; then
+        export XAUTHORITY
+        XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+    fi
+    wait_until 20 x_wm_running || { cat "$e2e_work/wm.log" >&2; e2e_fail "$E2E_WM's X window manager did not start"; }
     e2e_wm=1
+}
+
+# x_start_session_bus: a session bus of the session's own, whose address is
+# then e2e_bus_address: the GNOME, MATE and Cinnamon managers read their
+# settings through one.
+e2e_bus_address=
+x_start_session_bus()
+{
+    dbus-daemon --session --nofork --print-address=3 3>"$e2e_work/bus" >/dev/null 2>&1 &
+    e2e_pids+=($!)
+    wait_until 10 grep -q . "$e2e_work/bus" || e2e_fail "no session bus for $E2E_WM"
+    e2e_bus_address=$(head -n 1 "$e2e_work/bus")
 }
 
 # Each manager with its default configuration, which it writes into the home
@@ -146,13 +177,17 @@ x_start_wm()
     local home=$e2e_work/home
     mkdir -p "$home/.fluxbox"
     echo 'background: none' >"$home/.fluxbox/overlay"
+    local command
     case $E2E_WM in
-        openbox) HOME=$home openbox --sm-disable ;;
-        fluxbox) HOME=$home fluxbox ;;
-        marco | muffin) HOME=$home dbus-run-session -- "$E2E_WM" --replace ;;
-        i3) HOME=$home i3 -c "$(x_i3_config)" ;;
+        openbox) command=(openbox --sm-disable) ;;
+        fluxbox) command=(fluxbox) ;;
+        marco | muffin)
+            x_start_session_bus
+            command=(env DBUS_SESSION_BUS_ADDRESS="$e2e_bus_address" "$E2E_WM" --replace) ;;
+        i3) command=(i3 -c "$(x_i3_config)") ;;
         *) e2e_fail "no such window manager for the tests: $E2E_WM" ;;
-    esac >"$e2e_work/wm.log" 2>&1 &
+    esac
+    HOME=$home "${command[@]}" >"$e2e_work/wm.log" 2>&1 &
     e2e_pids+=($!)
     wait_until 20 x_wm_running || { cat "$e2e_work/wm.log" >&2; e2e_fail "$E2E_WM did not start"; }
     e2e_wm=1
@@ -203,6 +238,8 @@ app_start()
 {
     [ -x "$1" ] || e2e_fail "no program at $1"
     local command=(env QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$1")
+    # In a GNOME session the program picks Xwayland itself.
+    [ "$E2E_WM" = mutter ] && command=(env -u QT_QPA_PLATFORM XDG_CURRENT_DESKTOP=GNOME NO_AT_BRIDGE=1 "$1")
     if [[ $1 == *.exe ]]; then
         wine_session_prefix
         command=("${e2e_wine[@]}" "$1")
@@ -289,13 +326,27 @@ x_window_hidden() { ! x_window_visible "$1"; }
 # stderr says when it happens). A window that ignores both still fails.
 x_close_by_key()
 {
-    x_key alt+F4
+    x_manager_close "$1"
     if ! wait_until 5 x_window_hidden "$1"; then
         e2e_log "note: window $1 stayed open after Alt+F4; pressing it again"
         x_wait_focus "$1"
-        x_key alt+F4
+        x_manager_close "$1"
     fi
     x_wait_window_gone "$1"
+}
+
+# x_manager_close WINDOW: the manager's close request for the focused window,
+# Alt+F4. On mutter's Xwayland the tests' keys reach the X clients but not
+# the compositor's key bindings: the request that Alt+F4 makes is sent
+# instead.
+x_manager_close()
+{
+    if [ "$E2E_WM" = mutter ]; then
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_request.py" "$1"
+        sleep "$E2E_STEP"
+    else
+        x_key alt+F4
+    fi
 }
 
 x_wait_window_gone()
@@ -376,18 +427,35 @@ x_outer_size()
 
 # "x y" of the screen: the middle of the close box at the right end of the
 # window's title bar, as the manager's default theme draws it; fails under a
-# manager that draws none (i3).
+# manager that draws none (i3), and under mutter, whose title bars on Xwayland
+# the tests' pointer does not reach (it moves Xwayland's pointer only).
 x_close_box_point()
 {
     local fx fy fw inset
     case $E2E_WM in
-        i3) return 1 ;;
+        i3 | mutter) return 1 ;;
         muffin) inset=18 ;;
         *) inset=11 ;;
     esac
     read -r fx fy < <(x_outer_origin "$1")
     read -r fw _ < <(x_outer_size "$1")
     echo "$((fx + fw - inset)) $((fy + inset - 1))"
+}
+
+# The window manager's stacking, bottom to top, one id a line.
+x_stacking()
+{
+    local id
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*window id # //' | tr ',' '\n' |
+        while read -r id; do echo $((id)); done
+}
+
+# x_stacked_above UPPER LOWER: the manager stacks the first window above the second.
+x_stacked_above()
+{
+    local order
+    order=$(x_stacking | grep -n -x -e "$1" -e "$2" | cut -d: -f2 | tr '\n' ' ')
+    [ "$order" = "$2 $1 " ]
 }
 
 x_focused_window() { xdotool getwindowfocus 2>/dev/null || true; }

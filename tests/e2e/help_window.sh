@@ -20,6 +20,7 @@ wait_until 5 board_frame_centred ||
 board_press_help
 help=$(x_wait_window "$HELP_TITLE")
 x_wait_focus "$help"
+x_stacked_above "$help" "$BOARD" || e2e_fail "the help window opened below the board (stacking: $(x_stacking | tr '\n' ' '))"
 place=$(x_outer_origin "$help")
 size=$(x_outer_size "$help")
 [ "$place" = "256 162" ] || e2e_fail "the help window first shows at $place, expected 256 162"
@@ -68,7 +69,7 @@ if close_box=$(x_close_box_point "$help"); then
     x_wait_focus "$BOARD"
     app_running || e2e_fail "the close box of the help window ended the program"
 else
-    e2e_log "note: $E2E_WM draws no close box; the window was closed by key above"
+    e2e_log "note: no close box within the tests' reach under $E2E_WM; closed by the manager's close request"
     x_close_by_key "$help"
 fi
 
