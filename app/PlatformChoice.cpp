@@ -8,7 +8,9 @@ QByteArray platformFor(const QProcessEnvironment &environment)
         return {};
     // A list such as "ubuntu:GNOME" or "GNOME-Classic:GNOME".
     const QStringList desktops = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")).split(QLatin1Char(':'));
-    return desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive) ? QByteArrayLiteral("xcb;wayland") : QByteArray();
+    const bool throughXwayland = desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive)
+                                 || desktops.contains(QStringLiteral("KDE"), Qt::CaseInsensitive);
+    return throughXwayland ? QByteArrayLiteral("xcb;wayland") : QByteArray();
 }
 
 void choosePlatform()

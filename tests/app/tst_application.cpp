@@ -151,8 +151,8 @@ void TestApplication::failureEndsADragFirst()
     QCOMPARE(board.word(1).boundsRect().topLeft(), TForm1::columnPosition(1));
 }
 
-// Only a GNOME session on Wayland with Xwayland at hand sends the game through
-// Xwayland, and never against the player's own choice.
+// Only a GNOME or KDE session on Wayland with Xwayland at hand sends the game
+// through Xwayland, and never against the player's own choice.
 void TestApplication::platformChoice_data()
 {
     QTest::addColumn<QString>("desktop");
@@ -166,7 +166,8 @@ void TestApplication::platformChoice_data()
     QTest::newRow("GNOME without Xwayland") << "GNOME" << true << false << "" << QByteArray();
     QTest::newRow("GNOME on X11") << "GNOME" << false << true << "" << QByteArray();
     QTest::newRow("player's choice") << "GNOME" << true << true << "wayland" << QByteArray();
-    QTest::newRow("KDE on Wayland") << "KDE" << true << true << "" << QByteArray();
+    QTest::newRow("KDE on Wayland") << "KDE" << true << true << "" << QByteArray("xcb;wayland");
+    QTest::newRow("KDE on X11") << "KDE" << false << true << "" << QByteArray();
     QTest::newRow("sway") << "sway" << true << true << "" << QByteArray();
     QTest::newRow("no desktop named") << "" << true << true << "" << QByteArray();
 }

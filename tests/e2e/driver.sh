@@ -39,6 +39,7 @@ e2e_require_tools()
 {
     local tool missing=()
     for tool in Xvfb xdotool xclip xwininfo xdpyinfo xprop import convert "$@"; do
+        [ "$tool" = kwin ] && tool=kwin_wayland # the manager's name in E2E_WM
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
     if [ ${#missing[@]} -gt 0 ]; then
@@ -108,7 +109,7 @@ x_start()
     wait_until 20 xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
 
     case $E2E_WM in
-        weston | mutter) x_start_compositor ;;
+        weston | mutter | kwin) x_start_compositor ;;
         *) if [ "${1:-}" = --wm ] || [ -n "${E2E_WINE_PREFIX:-}" ]; then x_start_wm; fi ;;
     esac
 }
@@ -119,41 +120,62 @@ x_start()
 E2E_SCREEN_DISPLAY=
 
 # A Wayland compositor drawing into a window of the screen's size on the X
-# server just started (weston, or mutter as GNOME's session runs it, on a
-# session bus of its own); its Xwayland server becomes the session's display,
-# with the compositor's own X window manager. Both place windows at the same
-# coordinates, so points of the program's windows are points of the
-# screenshots too; the pointer and keys go to Xwayland itself, which passes
-# them on as its own input.
+# server just started (weston, or mutter and kwin as GNOME's and KDE's
+# sessions run them, on a session bus of their own); its Xwayland server
+# becomes the session's display, with the compositor's own X window manager.
+# Both place windows at the same coordinates, so points of the program's
+# windows are points of the screenshots too; the pointer and keys go to
+# Xwayland itself, which passes them on as its own input.
 x_start_compositor()
 {
     export WAYLAND_DISPLAY=wayland-e2e-$$
-    local command
+    local command size=("$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT")
     case $E2E_WM in
         weston)
-            command=(weston --backend=x11-backend.so --width="$E2E_SCREEN_WIDTH" --height="$E2E_SCREEN_HEIGHT"
+            command=(weston --backend=x11-backend.so --width="${size[0]}" --height="${size[1]}"
                 --use-pixman --xwayland --socket="$WAYLAND_DISPLAY" --idle-time=0) ;;
         mutter)
             x_start_session_bus
             command=(env DBUS_SESSION_BUS_ADDRESS="$e2e_bus_address" XDG_CURRENT_DESKTOP=GNOME
-                MUTTER_DEBUG_DUMMY_MODE_SPECS="${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}"
+                MUTTER_DEBUG_DUMMY_MODE_SPECS="${size[0]}x${size[1]}"
                 mutter --wayland --nested --wayland-display="$WAYLAND_DISPLAY") ;;
+        kwin)
+            # The installed kwin_wayland carries a file capability, which a
+            # container may refuse to run: a copy has none. It starts the
+            # script given last once Xwayland runs, with its display.
+            x_start_session_bus
+            cp "$(command -v kwin_wayland)" "$e2e_work/kwin_wayland"
+            printf 'echo "$DISPLAY $XAUTHORITY" >"%s"\n' "$e2e_work/xwayland" >"$e2e_work/xwayland.sh"
+            command=(env DBUS_SESSION_BUS_ADDRESS="$e2e_bus_address" XDG_CURRENT_DESKTOP=KDE
+                "$e2e_work/kwin_wayland" --x11-display "$DISPLAY" --width "${size[0]}" --height "${size[1]}"
+                --xwayland --socket "$WAYLAND_DISPLAY" "sh $e2e_work/xwayland.sh") ;;
     esac
     # A plain command, so that the id kept is the compositor's, which the
     # session's end stops: it outlives its X server otherwise.
     "${command[@]}" >"$e2e_work/wm.log" 2>&1 &
     e2e_pids+=($!)
-    local started='xserver listening on display|Using public X11 display'
-    wait_until 20 grep -qE "$started" "$e2e_work/wm.log" ||
+    wait_until 20 x_compositor_started ||
         { cat "$e2e_work/wm.log" >&2; e2e_fail "$E2E_WM did not start its X server"; }
     E2E_SCREEN_DISPLAY=$DISPLAY
-    DISPLAY=$(grep -oE "($started) :[0-9]+" "$e2e_work/wm.log" | grep -oE ':[0-9]+$' | head -n 1)
-    if [ "$E2E_WM" = mutter ]; then
-        export XAUTHORITY
-        XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
-    fi
+    read -r DISPLAY XAUTHORITY < <(x_compositor_display)
+    export XAUTHORITY
     wait_until 20 x_wm_running || { cat "$e2e_work/wm.log" >&2; e2e_fail "$E2E_WM's X window manager did not start"; }
     e2e_wm=1
+}
+
+x_compositor_started() { [ -n "$(x_compositor_display)" ]; }
+
+# "display [authority file]" of the compositor's Xwayland, once it runs.
+x_compositor_display()
+{
+    local display
+    case $E2E_WM in
+        kwin) [ -s "$e2e_work/xwayland" ] && cat "$e2e_work/xwayland" ;;
+        *)
+            display=$(grep -oE '(xserver listening on display|Using public X11 display) :[0-9]+' "$e2e_work/wm.log" |
+                grep -oE ':[0-9]+$' | head -n 1)
+            [ -n "$display" ] && echo "$display $(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)" ;;
+    esac
 }
 
 # x_start_session_bus: a session bus of the session's own, whose address is
@@ -238,8 +260,11 @@ app_start()
 {
     [ -x "$1" ] || e2e_fail "no program at $1"
     local command=(env QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$1")
-    # In a GNOME session the program picks Xwayland itself.
-    [ "$E2E_WM" = mutter ] && command=(env -u QT_QPA_PLATFORM XDG_CURRENT_DESKTOP=GNOME NO_AT_BRIDGE=1 "$1")
+    # In a GNOME or KDE session the program picks Xwayland itself.
+    case $E2E_WM in
+        mutter) command=(env -u QT_QPA_PLATFORM XDG_CURRENT_DESKTOP=GNOME NO_AT_BRIDGE=1 "$1") ;;
+        kwin) command=(env -u QT_QPA_PLATFORM XDG_CURRENT_DESKTOP=KDE NO_AT_BRIDGE=1 "$1") ;;
+    esac
     if [[ $1 == *.exe ]]; then
         wine_session_prefix
         command=("${e2e_wine[@]}" "$1")
@@ -336,12 +361,12 @@ x_close_by_key()
 }
 
 # x_manager_close WINDOW: the manager's close request for the focused window,
-# Alt+F4. On mutter's Xwayland the tests' keys reach the X clients but not
-# the compositor's key bindings: the request that Alt+F4 makes is sent
-# instead.
+# Alt+F4. On mutter's and kwin's Xwayland the tests' keys reach the X clients
+# but not the compositor's key bindings: the request that Alt+F4 makes is
+# sent instead.
 x_manager_close()
 {
-    if [ "$E2E_WM" = mutter ]; then
+    if [ "$E2E_WM" = mutter ] || [ "$E2E_WM" = kwin ]; then
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_request.py" "$1"
         sleep "$E2E_STEP"
     else
@@ -427,13 +452,13 @@ x_outer_size()
 
 # "x y" of the screen: the middle of the close box at the right end of the
 # window's title bar, as the manager's default theme draws it; fails under a
-# manager that draws none (i3), and under mutter, whose title bars on Xwayland
-# the tests' pointer does not reach (it moves Xwayland's pointer only).
+# manager that draws none (i3), and under mutter and kwin, whose title bars on
+# Xwayland the tests' pointer does not reach (it moves Xwayland's pointer only).
 x_close_box_point()
 {
     local fx fy fw inset
     case $E2E_WM in
-        i3 | mutter) return 1 ;;
+        i3 | mutter | kwin) return 1 ;;
         muffin) inset=18 ;;
         *) inset=11 ;;
     esac
