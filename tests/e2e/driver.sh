@@ -132,8 +132,10 @@ x_start_compositor()
     local command size=("$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT")
     case $E2E_WM in
         weston)
-            command=(weston --backend=x11-backend.so --width="${size[0]}" --height="${size[1]}"
-                --use-pixman --xwayland --socket="$WAYLAND_DISPLAY" --idle-time=0) ;;
+            # A black desktop without a panel: a window is all that is not black.
+            printf '%s\n' '[shell]' 'background-color=0xff000000' 'panel-position=none' >"$e2e_work/weston.ini"
+            command=(weston --config="$e2e_work/weston.ini" --backend=x11-backend.so --width="${size[0]}"
+                --height="${size[1]}" --use-pixman --xwayland --socket="$WAYLAND_DISPLAY" --idle-time=0) ;;
         mutter)
             x_start_session_bus
             command=(env DBUS_SESSION_BUS_ADDRESS="$e2e_bus_address" XDG_CURRENT_DESKTOP=GNOME

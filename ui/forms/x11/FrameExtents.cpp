@@ -7,6 +7,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QRect>
 #include <QWidget>
@@ -153,6 +154,45 @@ private:
     bool m_done = false;
 };
 
+// On Wayland Qt draws the title bar itself where the compositor leaves it to
+// the program (weston, GNOME), and has made it by the time the window is
+// first exposed, once the compositor has said which side draws it. A title
+// bar drawn by the compositor (sway, KDE) has a height the program is never
+// told.
+class ExposedFrameWatcher : public QObject
+{
+public:
+    ExposedFrameWatcher(QWindow &window, std::function<void(const QMargins &)> settle)
+        : QObject(&window)
+        , m_window(window)
+        , m_settle(std::move(settle))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::Expose || !m_window.isExposed())
+            return false;
+        m_window.removeEventFilter(this);
+        const QMargins frame = m_window.frameMargins();
+        // Out of the window's handling of its exposure.
+        QMetaObject::invokeMethod(
+            this,
+            [this, frame] {
+                if (!frame.isNull())
+                    m_settle(frame);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWindow &m_window;
+    std::function<void(const QMargins &)> m_settle;
+};
+
 } // namespace
 
 // The request is a message to the root window; the manager answers by setting
@@ -160,8 +200,12 @@ private:
 std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window, std::function<void(const QMargins &)> later)
 {
     xcb_connection_t *connection = x11Connection();
-    if (!connection) // elsewhere Qt knows the frame of a window it has created
-        return window.windowHandle()->frameMargins();
+    if (!connection) {
+        const QMargins frame = window.windowHandle()->frameMargins();
+        if (frame.isNull() && later)
+            new ExposedFrameWatcher(*window.windowHandle(), std::move(later));
+        return frame;
+    }
     x11InternAtoms(connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     const QList<xcb_atom_t> supported = managerSupported(connection);
     const auto id = xcb_window_t(window.winId());
