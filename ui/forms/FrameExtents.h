@@ -22,3 +22,10 @@ class QWidget;
 // with that frame.
 std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window,
                                                   std::function<void(const QMargins &)> later = {});
+
+// A window shown again goes where it was left, with its frame, under a
+// manager that honours the window's own reference point. One that names no
+// frame (i3) puts the frame's corner where the client's was instead. There
+// `framed` is called once the window is mapped again, with the frame
+// measured then, for the window to move back; elsewhere never.
+void whenShownAgain(QWidget &window, std::function<void(const QMargins &)> framed);

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "ElementSurface.h"
+#include "FrameExtents.h"
 #include "ScreenPlacement.h"
 #include "TaskbarEntry.h"
 #include "TElement.h"
@@ -89,8 +90,15 @@ void TForm2::showHelp()
         if (hasBeenShown()) {
             // On another monitor than the board, follow the board there.
             QScreen *target = screenOfActiveWindow(this);
-            if (target && target != screen())
+            if (target && target != screen()) {
                 moveOntoScreen(target);
+            } else {
+                const QPoint leftAt = frameGeometry().topLeft();
+                whenShownAgain(*this, [this, leftAt](const QMargins &frame) {
+                    if (geometry().topLeft() != leftAt + QPoint(frame.left(), frame.top()))
+                        move(leftAt);
+                });
+            }
         }
         // Shown in the state it was hidden in: normal or maximised.
         setVisible(true);

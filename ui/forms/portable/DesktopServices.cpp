@@ -22,6 +22,10 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window, std::function
     return window.windowHandle()->frameMargins();
 }
 
+void whenShownAgain(QWidget &, std::function<void(const QMargins &)>)
+{
+}
+
 bool WindowStacking::readDisplayStacking()
 {
     return false;

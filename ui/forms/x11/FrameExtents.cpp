@@ -243,3 +243,14 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window, std::function
     }
     return std::nullopt;
 }
+
+void whenShownAgain(QWidget &window, std::function<void(const QMargins &)> framed)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    x11InternAtoms(connection, {"_NET_SUPPORTED", "_NET_FRAME_EXTENTS"});
+    const QList<xcb_atom_t> supported = managerSupported(connection);
+    if (!supported.isEmpty() && !supported.contains(x11Atom(connection, "_NET_FRAME_EXTENTS")))
+        new FrameWatcher(window, connection, FrameWatcher::Source::FrameWindow, std::move(framed));
+}
