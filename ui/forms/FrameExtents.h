@@ -8,8 +8,10 @@
 class QWidget;
 
 // The frame (border and title bar) that the window manager puts around a
-// window, as the manager itself tells it; never a guess from the window tree,
-// which some managers fill in only after they have shown the window.
+// window, as the manager itself tells it. The window tree is read only under
+// a manager that names no frame at all (i3), and only once the window is
+// mapped: some managers fill the tree in only after they have shown the
+// window.
 
 // Asked before the window is first mapped, so that the window can be placed
 // and sized with its frame from the start. None where the desktop cannot tell
@@ -17,9 +19,10 @@ class QWidget;
 // a platform where the compositor places the windows (Wayland). The window
 // must have been created and not yet be mapped.
 //
-// Where none is told in advance but the manager tells its frame once it has
-// framed the window, `later`, if given, is called once, from the event loop,
-// with that frame.
+// Where none is told in advance but the frame is learnt once the window is
+// framed (the manager's property, the tree under a manager that names none,
+// or the title bar Qt draws itself on Wayland), `later`, if given, is called
+// once, from the event loop, with that frame.
 std::optional<QMargins> frameExtentsBeforeMapping(QWidget &window,
                                                   std::function<void(const QMargins &)> later = {});
 
