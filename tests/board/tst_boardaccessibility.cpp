@@ -1,23 +1,20 @@
-#include <memory>
-
 #include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
 #include "BoardDriver.h"
+#include "BoardTestCase.h"
 
 // What assistive technology reads of the board: every drawn element as an
 // object with its kind, a French name and its place on the screen, the
 // buttons after them. (That the changes are announced needs a listening
 // accessibility bus: the end-to-end test reads them.)
-class TestBoardAccessibility : public QObject
+class TestBoardAccessibility : public BoardTestCase
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void everyElementIsReadInOrder();
     void elementsAreWhereTheyAreDrawn();
@@ -28,7 +25,6 @@ private:
         return QAccessible::queryAccessibleInterface(&m_board->surface());
     }
 
-    std::unique_ptr<TForm1> m_board;
 };
 
 namespace {
@@ -52,19 +48,8 @@ QRect onScreen(const TForm1 &board, const TElement &element)
 
 void TestBoardAccessibility::initTestCase()
 {
-    quietOffscreenNotes();
+    BoardTestCase::initTestCase();
     QCoreApplication::setApplicationName(QStringLiteral("Ombrelis"));
-}
-
-void TestBoardAccessibility::init()
-{
-    m_board = std::make_unique<TForm1>();
-    QVERIFY(showBoard(*m_board));
-}
-
-void TestBoardAccessibility::cleanup()
-{
-    m_board.reset();
 }
 
 void TestBoardAccessibility::everyElementIsReadInOrder()

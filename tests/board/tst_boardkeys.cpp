@@ -1,47 +1,24 @@
-#include <memory>
-
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "BoardDriver.h"
+#include "BoardTestCase.h"
 
 // The board's keyboard, sent through its window: moving the focus between the
 // two buttons, clicking them, the help button's letter, and the keys that do
 // nothing.
-class TestBoardKeys : public QObject
+class TestBoardKeys : public BoardTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void keys_data();
     void keys();
     void enterClicksOnThePressSpaceOnTheRelease();
     void enterOnScoreChecksAndTheFocusComesBack();
 
-private:
-    std::unique_ptr<TForm1> m_board;
 };
-
-void TestBoardKeys::initTestCase()
-{
-    quietOffscreenNotes();
-}
-
-void TestBoardKeys::init()
-{
-    m_board = std::make_unique<TForm1>();
-    QVERIFY(showBoard(*m_board));
-}
-
-void TestBoardKeys::cleanup()
-{
-    m_board.reset();
-}
 
 void TestBoardKeys::keys_data()
 {

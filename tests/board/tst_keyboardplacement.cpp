@@ -1,11 +1,10 @@
-#include <memory>
-
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "Announcement.h"
 #include "BoardDriver.h"
+#include "BoardTestCase.h"
 #include "KeyboardPlacement.h"
 #include "SurfaceProbe.h"
 
@@ -13,15 +12,11 @@
 // player types them: a digit takes a word, a digit puts it on a dot under the
 // rule of a mouse drop, Escape puts it back, and everything else lets it go;
 // each step is said to the screen reader.
-class TestKeyboardPlacement : public QObject
+class TestKeyboardPlacement : public BoardTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void placesAsAMouseDropDoes();
     void coveredDotRefusesAndTheWordStaysTaken();
     void escapePutsItBack();
@@ -45,24 +40,7 @@ private:
     QString said() { return m_board->announcement().sentence(); }
     void verifyInColumn(int word) { QCOMPARE(board().word(word).boundsRect().topLeft(), TForm1::columnPosition(word)); }
 
-    std::unique_ptr<TForm1> m_board;
 };
-
-void TestKeyboardPlacement::initTestCase()
-{
-    quietOffscreenNotes();
-}
-
-void TestKeyboardPlacement::init()
-{
-    m_board = std::make_unique<TForm1>();
-    QVERIFY(showBoard(*m_board));
-}
-
-void TestKeyboardPlacement::cleanup()
-{
-    m_board.reset();
-}
 
 // The word lands where a drop centres it, and the quiz records the same.
 void TestKeyboardPlacement::placesAsAMouseDropDoes()

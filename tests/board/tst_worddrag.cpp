@@ -1,10 +1,9 @@
-#include <memory>
-
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "BoardDriver.h"
+#include "BoardTestCase.h"
 #include "CancelMode.h"
 #include "HelpWindow.h"
 #include "Placement.h"
@@ -12,13 +11,11 @@
 
 // The drag of words onto dots, driven through the board's window like a real
 // mouse: which press starts a drag, the pointer during it, and every way it ends.
-class TestWordDrag : public QObject
+class TestWordDrag : public BoardTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
 
     void clickOnAWordChangesNothing();
@@ -45,23 +42,11 @@ private:
     void verifyIdle();
     void verifyNothingRecorded();
 
-    std::unique_ptr<TForm1> m_board;
 };
-
-void TestWordDrag::initTestCase()
-{
-    quietOffscreenNotes();
-}
-
-void TestWordDrag::init()
-{
-    m_board = std::make_unique<TForm1>();
-    QVERIFY(showBoard(*m_board));
-}
 
 void TestWordDrag::cleanup()
 {
-    m_board.reset();
+    BoardTestCase::cleanup();
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
