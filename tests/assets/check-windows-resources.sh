@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # The Windows program file's resources compile with the MinGW resource
 # compiler and carry the icon, the version record and the manifest.
-# Skipped (77) where the compiler is not installed.
 # Usage: check-windows-resources.sh ASSETS_WINDOWS_DIR
 set -euo pipefail
 windres=i686-w64-mingw32-windres
 if ! command -v "$windres" >/dev/null 2>&1; then
-    echo "SKIPPED: $windres is not installed (scripts/install-deps installs binutils-mingw-w64-i686)"
-    exit 77
+    echo "FAILED: $windres is not installed: scripts/install-deps must install binutils-mingw-w64-i686"
+    exit 1
 fi
 # The resource script names no Windows header, so the host's C preprocessor
 # serves where the MinGW compiler is not installed.

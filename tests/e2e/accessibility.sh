@@ -11,8 +11,7 @@ e2e_on_own_session_bus "$@"
 e2e_require_tools
 python=/usr/bin/python3 # Debian's, which has the pyatspi bindings
 if [ ! -x "$E2E_ACCESSIBILITY_LAUNCHER" ] || ! "$python" -c 'import pyatspi' 2>/dev/null; then
-    e2e_log "skipped: the accessibility bus or pyatspi is missing (scripts/install-deps installs them)"
-    exit 77
+    e2e_fail "the accessibility bus or pyatspi is missing: scripts/install-deps must install them"
 fi
 x_start
 e2e_start_accessibility_bus

@@ -34,7 +34,7 @@ e2e_fail()
     exit 1
 }
 
-# The tools a session needs; a missing one skips the test (CTest code 77).
+# The tools a session needs; a missing one fails the test: install-deps lacks it.
 e2e_require_tools()
 {
     local tool missing=()
@@ -43,8 +43,7 @@ e2e_require_tools()
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
     if [ ${#missing[@]} -gt 0 ]; then
-        e2e_log "skipped: missing ${missing[*]} (scripts/install-deps installs them)"
-        exit 77
+        e2e_fail "missing ${missing[*]}: scripts/install-deps must install them"
     fi
 }
 
@@ -53,7 +52,7 @@ e2e_require_tools()
 e2e_on_own_session_bus()
 {
     [ -n "${OMBRELIS_E2E_OWN_BUS:-}" ] && return 0
-    command -v dbus-run-session >/dev/null 2>&1 || { e2e_log "skipped: no dbus-run-session"; exit 77; }
+    command -v dbus-run-session >/dev/null 2>&1 || e2e_fail "missing dbus-run-session: scripts/install-deps must install it"
     OMBRELIS_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 }
 

@@ -19,8 +19,7 @@ w_require_tools()
     done
     [ -x "${E2E_INPUT:-}" ] || missing+=(ombrelis-test-input)
     if [ ${#missing[@]} -gt 0 ]; then
-        e2e_log "skipped: missing ${missing[*]} (scripts/install-deps installs them)"
-        exit 77
+        e2e_fail "missing ${missing[*]}: scripts/install-deps must install them"
     fi
 }
 
