@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean package assets bench soak test-asan lint windows test-windows
+.PHONY: all deps configure build run test clean package assets bench soak test-asan lint windows test-windows web test-web
 
 all: build
 
@@ -76,11 +76,24 @@ test-asan: deps
 # played on a virtual X screen, and the installer.
 WINDOWS_BUILD ?= build-windows
 windows:
-	@scripts/build-windows $(WINDOWS_BUILD)
+	@scripts/cross-build windows $(WINDOWS_BUILD)
 
 test-windows:
-	@scripts/build-windows $(WINDOWS_BUILD) --tests
+	@scripts/cross-build windows $(WINDOWS_BUILD) --tests
 	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The page for browsers: $(WEB_BUILD)/index.html beside the program built for
+# WebAssembly with Debian's emscripten, against a static Qt for the web that
+# the first run builds from Debian's source into ~/.cache (about 12 minutes).
+# test-web serves it on 127.0.0.1 and plays it in Chromium, in WebKitGTK
+# (Safari's engine) and in Firefox ESR.
+WEB_BUILD ?= build-web
+web:
+	@scripts/cross-build web $(WEB_BUILD)
+
+test-web: web
+	@scripts/install-deps web-tests
+	@tests/web/run-web-tests $(WEB_BUILD)
 
 # clang-tidy and cppcheck on our own code (.clang-tidy, cppcheck.cfg, cppcheck-suppressions.txt).
 lint: deps

@@ -4,6 +4,9 @@
 
 #include "ErrorBox.h"
 #include "OmbrelisAssets.h"
+#ifdef Q_OS_WASM
+#include "WebPage.h"
+#endif
 
 int OmbrelisApplication::s_argc = 1;
 char *OmbrelisApplication::s_argv[2] = {nullptr, nullptr};
@@ -34,3 +37,18 @@ bool OmbrelisApplication::notify(QObject *receiver, QEvent *event)
     ShowErrorBox(message); // which first ends any drag, as every box does
     return false;
 }
+
+#ifdef Q_OS_WASM
+bool OmbrelisApplication::event(QEvent *event)
+{
+    // In a browser the loop never returns to main(), and Qt's own end of it
+    // would reach for main()'s loop, long gone: the windows are closed and the
+    // page ends the game instead.
+    if (event->type() == QEvent::Quit) {
+        closeAllWindows();
+        showEndInPage();
+        return true;
+    }
+    return QApplication::event(event);
+}
+#endif

@@ -17,7 +17,7 @@ bool ProgramWindows::eventFilter(QObject *watched, QEvent *event)
             m_help.hide();
         } else if (!m_board.isMinimized() && m_helpHiddenWithBoard) {
             m_helpHiddenWithBoard = false;
-            m_help.show();
+            m_help.setVisible(true); // as it was, not filling a browser's page
         }
     }
     return QObject::eventFilter(watched, event);

@@ -13,7 +13,9 @@ int main(int, char **argv)
     ProgramWindows windows;
     linkToDesktopEntry(windows.board(), startupId);
 
-    windows.board().show(); // starts the first game, then centres the board
+    // Starts the first game, then centres the board. Not show(), which in a
+    // browser would make it fill the page.
+    windows.board().setVisible(true);
     application.exec();
 
     windows.board().hide();

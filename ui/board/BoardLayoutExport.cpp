@@ -50,6 +50,9 @@ void writeJson()
     std::printf("  \"dots\": [");
     for (std::size_t i = 0; i < Dots.size(); ++i)
         std::printf("%s[%d, %d, %d, %d]", i ? ", " : "", Dots[i].left, Dots[i].top, Dots[i].width, Dots[i].height);
+    std::printf("],\n  \"words\": [");
+    for (std::size_t i = 0; i < WordCaptions.size(); ++i)
+        std::printf("%s\"%s\"", i ? ", " : "", WordCaptions[i]); // no caption holds a quote
     std::printf("],\n  \"word_column\": {\"left\": %d, \"step\": %d, \"offset\": %d},\n", WordColumnLeft,
                 WordColumnStep, WordColumnOffset);
     std::printf("  \"banner\": [%d, %d],\n", BannerLeft, BannerTop);

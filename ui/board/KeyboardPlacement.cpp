@@ -41,6 +41,13 @@ std::optional<int> KeyboardPlacement::numberOf(const QKeyEvent &key)
     const quint32 virtualKey = key.nativeVirtualKey(); // the same for every layout
     if (virtualKey >= '1' && virtualKey <= '5')
         return int(virtualKey - '0');
+#elif defined(Q_OS_WASM)
+    // A browser gives no scan code: the keys are known by what they type
+    // without Shift on a French keyboard, & é " ' (.
+    static const QString frenchMainRow = QStringLiteral("&\u00e9\"'(");
+    const qsizetype place = key.text().size() == 1 ? frenchMainRow.indexOf(key.text()) : -1;
+    if (place >= 0)
+        return int(place + 1);
 #else
     const quint32 keycode = key.nativeScanCode(); // X11 and Wayland: the keyboard's code + 8
     constexpr quint32 KeycodeOf1 = 10;

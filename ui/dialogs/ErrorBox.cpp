@@ -6,6 +6,9 @@
 #include "ModalScope.h"
 #include "OwnedBox.h"
 #include "StillButton.h"
+#ifdef Q_OS_WASM
+#include "WebPage.h"
+#endif
 
 QString withFullStop(const QString &message)
 {
@@ -16,6 +19,14 @@ QString withFullStop(const QString &message)
 
 void ShowErrorBox(const QString &message)
 {
+#ifdef Q_OS_WASM
+    // A browser can wait for one box at a time: over a box that is already
+    // waiting, the failure is reported in the browser's own alert.
+    if (QApplication::activeModalWidget()) {
+        alertInPage(QCoreApplication::applicationName() + QStringLiteral(" : ") + withFullStop(message));
+        return;
+    }
+#endif
     ModalScope scope;
     scope.setReactivatePrevious(true);
     // Owned by the active window, the box opens centred over it, so on its

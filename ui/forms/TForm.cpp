@@ -86,12 +86,12 @@ void TForm::placeFrame(const QMargins &frame)
 }
 
 // The desktop does not always pass the activation on when the active window
-// goes away: hand it to another shown window of the program, one that does not
-// stay on top if there is such a window.
+// goes away, and a browser's page never does: hand it to another shown window
+// of the program, one that does not stay on top if there is such a window.
 void TForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (event->spontaneous() || !isActiveWindow())
+    if (event->spontaneous() || (!isActiveWindow() && QApplication::activeWindow()))
         return;
     QWidget *next = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The page that holds the game where it runs in a browser (index.html).
+
+// The program has ended. A page cannot close its own tab: it says instead that
+// the game is over, and offers another.
+void showEndInPage();
+
+// Reports a failure in the browser's own alert, which waits without a loop of
+// the program's: a browser can hold only one of those at a time.
+void alertInPage(const QString &message);
