@@ -27,7 +27,8 @@ function expectCleanTab(tab) {
   expect(outside.length === 0, `requests outside the page's origin: ${outside.join(" ")}`);
 }
 
-scenario("a perfect game with mouse drags, then Oui", chromium, async (game) => {
+// Every word dragged onto its dot, SCORE, and the boxes up to "Recommencer ?".
+async function playPerfectGame(game) {
   await game.open();
   expect(await game.banner() === "Premier essai", "the first game does not say \"Premier essai\"");
   await game.placeEveryWord();
@@ -35,6 +36,10 @@ scenario("a perfect game with mouse drags, then Oui", chromium, async (game) => 
   await game.expectBox("Information", "Tout juste ! Bravo !");
   await game.answer("Enter", "Information");
   await game.expectEnd(20);
+}
+
+scenario("a perfect game with mouse drags, then Oui", chromium, async (game) => {
+  await playPerfectGame(game);
   await game.answer("Enter", "Confirmation");
   for (let n = 1; n <= 5; ++n)
     await until(`word ${n} back in the column for the new game`, () => game.wordInColumn(n));
@@ -235,13 +240,8 @@ scenario("without WebGL the page says in French what to try", chromium, async (g
 });
 
 for (const [engine, open] of [["WebKitGTK", webkit], ["Firefox ESR", firefox]]) {
-  scenario(`a perfect game in ${engine}`, open, async (game) => {
-    await game.open();
-    await game.placeEveryWord();
-    await game.clickThing("SCORE");
-    await game.expectBox("Information", "Tout juste ! Bravo !");
-    await game.answer("Enter", "Information");
-    await game.expectEnd(20);
+  scenario(`a perfect game in ${engine}, then Non`, open, async (game) => {
+    await playPerfectGame(game);
     await game.answer("n", "Confirmation");
     const line = await until("the page's end line", () => game.pageEndLine());
     expect(line.includes("La partie est finie"), `the page says "${line}"`);
