@@ -19,7 +19,7 @@ void shellBox(const char *name, const Box &box)
 void writeShell()
 {
     using namespace BoardLayout;
-    std::printf("# Written by the build from ui/board/BoardLayout.h.\n");
+    std::printf("# Written by the build from layout/BoardLayout.h.\n");
     std::printf("BOARD_OUTER_WIDTH=%d\nBOARD_OUTER_HEIGHT=%d\n", OuterWidth, OuterHeight);
     shellBox("PICTURE", Picture);
     // Dot n is at index n; index 0 is unused.
