@@ -84,7 +84,7 @@ test-windows:
 
 # The page for browsers: $(WEB_BUILD)/index.html beside the program built for
 # WebAssembly with Debian's emscripten, against a static Qt for the web that
-# the first run builds from Debian's source into ~/.cache (about 12 minutes).
+# the first run builds from Debian's source into ~/.cache (about 15 minutes).
 # test-web serves it on 127.0.0.1 and plays it in Chromium, in WebKitGTK
 # (Safari's engine) and in Firefox ESR.
 WEB_BUILD ?= build-web
