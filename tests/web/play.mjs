@@ -110,8 +110,12 @@ scenario("a finger drag puts a word on a dot", (viewport) => chromium(viewport, 
   await until("word 3 on dot 3", () => game.wordOnDot(3, 3));
 });
 
-scenario("a whole game by keys, the French main-row keys too, Tab and Space to Non", chromium, async (game) => {
+scenario("a whole game by keys, the French main-row keys too, Escape, Tab and Space to Non", chromium, async (game) => {
   await game.open();
+  // A word taken and put back with Escape: the next key takes a word anew
+  // rather than placing this one.
+  await game.tab.key("3");
+  await game.tab.key("Escape");
   const frenchRow = ["&", "é", "\"", "'", "("];
   await game.placeEveryWord(async (n) => {
     if (n % 2) {
