@@ -45,6 +45,7 @@ class PuppeteerTab {
     page.on("request", (request) => this.requests.push(request.url()));
   }
 
+  async requestedUrls() { return this.requests; }
   async goto(url) { await this.page.goto(url); }
   async evaluate(expression) { return this.page.evaluate(expression); }
   async move(x, y) { await this.page.mouse.move(x, y, { steps: 4 }); }
@@ -103,8 +104,13 @@ class WebDriverTab {
     this.base = base;
     this.session = session;
     this.consoleErrors = []; // classic WebDriver does not relay the console
-    this.requests = [];
     this.pointer = { x: 0, y: 0 };
+  }
+
+  // Classic WebDriver does not relay requests either: the page's own record
+  // of what it loaded stands in.
+  async requestedUrls() {
+    return this.evaluate('[location.href, ...performance.getEntriesByType("resource").map((e) => e.name)]');
   }
 
   async command(method, path, body) {

@@ -21,9 +21,11 @@ function scenario(name, open, play) {
 
 // What every scenario checks after its play: nothing went wrong in the page,
 // and the page asked for nothing outside its own folder's server.
-function expectCleanTab(tab) {
+async function expectCleanTab(tab) {
   expect(tab.consoleErrors.length === 0, `the console shows errors: ${tab.consoleErrors.join(" | ")}`);
-  const outside = tab.requests.filter((url) => !url.startsWith(origin) && !url.startsWith("data:"));
+  const requested = await tab.requestedUrls();
+  expect(requested.length > 0, "no request was seen");
+  const outside = requested.filter((url) => !url.startsWith(origin) && !url.startsWith("data:"));
   expect(outside.length === 0, `requests outside the page's origin: ${outside.join(" ")}`);
 }
 
@@ -261,7 +263,7 @@ for (const { name, open, play } of scenarios) {
   try {
     tab = await open({ width: 1024, height: 768 });
     await play(new Game(tab, origin, layout));
-    expectCleanTab(tab);
+    await expectCleanTab(tab);
     console.log(`ok - ${name}`);
     ++passed;
   } catch (error) {
