@@ -32,3 +32,11 @@ QIcon ombrelisIcon()
         icon.addFile(icons.filePath(file));
     return icon;
 }
+
+QImage bookPicture(qreal devicePixelRatio)
+{
+    initOmbrelisAssets();
+    // Qt reads the scale of the "@2x" file from its name.
+    return QImage(devicePixelRatio >= 1.5 ? QStringLiteral(":/ombrelis/book@2x.png")
+                                          : QStringLiteral(":/ombrelis/book.png"));
+}

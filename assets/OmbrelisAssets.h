@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
 // The pictures built into the program: the book photograph of the board
-// (":/ombrelis/book.png") and the program icon.
+// (":/ombrelis/book.png", and book@2x.png for dense screens) and the program icon.
 
 // Registers the pictures with Qt's resource system, and the faces built into
 // the program (the Windows program's handwriting face) with its fonts; call
@@ -15,3 +16,8 @@ void initOmbrelisAssets();
 // 16 to 64 pixels. Every size is decoded when the icon is built, so the larger
 // ones (installed in the desktop's icon theme) stay out of it.
 QIcon ombrelisIcon();
+
+// The book photograph for a screen of this density: drawn at twice the size
+// from 150 % up, where the plain one would be stretched soft. Only the one
+// returned is decoded. Either way it covers the board's 333 × 250 pixels.
+QImage bookPicture(qreal devicePixelRatio);

@@ -510,7 +510,7 @@ void paintArrow(QPainter &p, QPointF dotCentre, QPointF head)
 
 } // namespace
 
-QImage drawBookPicture()
+QImage drawBookPicture(int scale)
 {
     const QSize size = PictureSize * Oversampling;
     QImage picture(size, QImage::Format_RGB32);
@@ -551,6 +551,6 @@ QImage drawBookPicture()
         paintArrow(p, dotCentre(dot + 1) * Oversampling, camera.project(targets[dot]));
     p.end();
 
-    return picture.scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return picture.scaled(PictureSize * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB888);
 }

@@ -7,5 +7,6 @@
 // and points at the part of the book that the dot stands for: the page edges,
 // the title page, the front cover, the spine and the back cover.
 //
-// The size is fixed by the board: 333 × 250, 24-bit colour.
-QImage drawBookPicture();
+// The size is fixed by the board: 333 × 250, 24-bit colour, times `scale` for
+// screens of that density (2: 666 × 500, for the board at 200 %).
+QImage drawBookPicture(int scale = 1);

@@ -15,6 +15,7 @@ class TestAssets : public QObject
 
 private slots:
     void initTestCase();
+    void bookIsA24BitPictureOfTheBoardsSize_data();
     void bookIsA24BitPictureOfTheBoardsSize();
     void anArrowLeavesFromUnderEveryDot_data();
     void anArrowLeavesFromUnderEveryDot();
@@ -37,18 +38,32 @@ void TestAssets::initTestCase()
     initOmbrelisAssets();
 }
 
+// The plain picture, and the one for screens at twice the density.
+void TestAssets::bookIsA24BitPictureOfTheBoardsSize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1x") << BookPath << QSize(333, 250);
+    QTest::newRow("2x") << QStringLiteral(":/ombrelis/book@2x.png") << QSize(666, 500);
+}
+
 void TestAssets::bookIsA24BitPictureOfTheBoardsSize()
 {
-    QFile file(BookPath);
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray png = file.readAll();
     // The PNG header: bit depth 8, colour type 2 (red, green and blue, no alpha).
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
     QCOMPARE(int(quint8(png.at(24))), 8);
     QCOMPARE(int(quint8(png.at(25))), 2);
-    const QImage book(BookPath);
-    QCOMPARE(book.size(), QSize(333, 250));
+    const QImage book(path);
+    QCOMPARE(book.size(), size);
     QVERIFY(!book.hasAlphaChannel());
+    // Either covers the board's picture, whatever the screen.
+    QCOMPARE(book.deviceIndependentSize().toSize(), QSize(333, 250));
+    QCOMPARE(bookPicture(size.width() / 333.0).size(), size);
 }
 
 // The dots' boxes relative to the picture's top-left corner; each dot covers

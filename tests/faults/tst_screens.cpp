@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "BoardDriver.h"
+#include "BoardLayout.h"
 #include "Placement.h"
 
 // The board on screens unlike the one it was laid out for. CTest runs this
@@ -18,6 +19,7 @@ private slots:
     void initTestCase();
     void smallScreenScrollsEveryElementIntoView();
     void storedLayoutOnEveryScreen();
+    void bookPictureAsDetailedAsEveryScreen();
 
 private:
     static QScrollArea &scrollArea(TForm1 &board);
@@ -114,6 +116,60 @@ void TestScreens::storedLayoutOnEveryScreen()
         QTRY_COMPARE(board.screen(), screen);
         QCOMPARE(board.devicePixelRatioF(), screen->devicePixelRatio());
         verifyStoredLayout(board);
+    }
+}
+
+namespace {
+
+// The mean difference of two pictures of one size, per colour channel, 0 to 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    if (left.size() != right.size())
+        return 255;
+    qint64 sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * left.width() * left.height());
+}
+
+} // namespace
+
+// On a screen of pixel ratio 2, the book is painted from its picture drawn at
+// twice the size, pixel for pixel, not the plain one stretched; on a screen of
+// ratio 1, from the plain one.
+void TestScreens::bookPictureAsDetailedAsEveryScreen()
+{
+    TForm1 board;
+    QVERIFY(showBoard(board));
+    const QImage plain(QStringLiteral(":/ombrelis/book.png"));
+    const QImage dense(QStringLiteral(":/ombrelis/book@2x.png"));
+    QCOMPARE(dense.size(), plain.size() * 2);
+    // A part of the picture that no dot covers, on the board and in the picture.
+    const QRect part(420, 100, 120, 130);
+    const QRect inPicture = part.translated(-BoardLayout::Picture.to<QRect>().topLeft());
+    const QImage plainPart = plain.copy(inPicture);
+    const QImage densePart = dense.copy(QRect(inPicture.topLeft() * 2, inPicture.size() * 2));
+    const QImage stretchedPart = plainPart.scaled(densePart.size());
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        board.move(screen->availableGeometry().topLeft() + QPoint(10, 10));
+        QTRY_COMPARE(board.screen(), screen);
+        const QImage painted = board.surface().grab(part).toImage();
+        const QString where = QStringLiteral("on %1 at ratio %2").arg(screen->name()).arg(screen->devicePixelRatio());
+        if (screen->devicePixelRatio() >= 2) {
+            QVERIFY2(meanDifference(painted, densePart) < 1, qPrintable(where));
+            // The check tells the two apart: the stretched picture is far off.
+            QVERIFY2(meanDifference(stretchedPart, densePart) > 2, qPrintable(where));
+        } else {
+            QVERIFY2(meanDifference(painted, plainPart) < 1, qPrintable(where));
+        }
     }
 }
 

@@ -53,8 +53,7 @@ TForm1::TForm1()
     auto &picture = board.add<TImage>(QStringLiteral("Image1"));
     picture.moveTo(BoardLayout::Picture.to<QRect>().topLeft());
     picture.setAutoSize(true);
-    initOmbrelisAssets();
-    picture.setPicture(QImage(QStringLiteral(":/ombrelis/book.png")));
+    showBookPicture();
     picture.setAccessibleName(QStringLiteral("livre"));
     // Where each dot's arrow points, in a child's words, without the part's
     // name: that is the answer.
@@ -223,6 +222,20 @@ void TForm1::RequestExit()
 }
 
 // --- window behaviour ---
+
+void TForm1::showBookPicture()
+{
+    if (auto *picture = static_cast<TImage *>(surface().findElement(QStringLiteral("Image1"))))
+        picture->setPicture(bookPicture(devicePixelRatioF()));
+}
+
+// Carried to a screen of another density, the board takes the picture drawn for it.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        showBookPicture();
+    return TForm::event(event);
+}
 
 void TForm1::closeEvent(QCloseEvent *event)
 {

@@ -51,8 +51,11 @@ protected:
     void FormShow() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    // The book photograph for the density of the screen the board is on.
+    void showBookPicture();
     void Button1Click();
     void BitBtn1Click();
     // Whether a word may be dropped: on a dot, yes; on the picture or the window, no.

@@ -128,7 +128,7 @@ void TImage::setAutoSize(bool autoSize)
 void TImage::adjustSize()
 {
     if (m_autoSize && !m_picture.isNull())
-        setBounds(QRect(boundsRect().topLeft(), m_picture.size()));
+        setBounds(QRect(boundsRect().topLeft(), m_picture.deviceIndependentSize().toSize()));
 }
 
 void TImage::paint(QPainter &painter) const
