@@ -33,8 +33,12 @@ run: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+# The desktop program, then the page in headless Chromium (bench/web-bench.mjs).
+bench: build web
 	@bench/run-bench $(BUILD)
+	@scripts/install-deps web-tests
+	@npm ci --prefix tests/web --no-audit --no-fund --silent
+	@node bench/web-bench.mjs $(WEB_BUILD)
 
 clean:
 	rm -rf $(BUILD)

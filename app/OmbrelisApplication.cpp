@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "OmbrelisAssets.h"
 #ifdef Q_OS_WASM
+#include "PageReader.h"
 #include "WebPage.h"
 #endif
 
@@ -22,6 +23,9 @@ OmbrelisApplication::OmbrelisApplication(const char *programName)
     // The board decides when the program ends: closing it asks for the end,
     // closing the help window only hides it.
     setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WASM
+    new PageReader(*this);
+#endif
 }
 
 bool OmbrelisApplication::notify(QObject *receiver, QEvent *event)

@@ -7,6 +7,10 @@
 // by name; Q_INIT_RESOURCE must be called outside any namespace.
 static void registerResources()
 {
+#ifdef Q_OS_WASM
+    // Before anything reads the font database, which reads them.
+    Q_INIT_RESOURCE(web_faces);
+#endif
     Q_INIT_RESOURCE(ombrelis);
 #ifdef OMBRELIS_BUILT_IN_FACES
     // The faces built into the program join the desktop's own. Where the

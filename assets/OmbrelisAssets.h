@@ -7,7 +7,8 @@
 // (":/ombrelis/book.png", and book@2x.png for dense screens) and the program icon.
 
 // Registers the pictures with Qt's resource system, and the faces built into
-// the program (the Windows program's handwriting face) with its fonts; call
+// the program (the handwriting face of the Windows program and of the page,
+// and the page's plain faces) with its fonts; call
 // after the application object is made, before the first window is built.
 // Harmless to call again.
 void initOmbrelisAssets();

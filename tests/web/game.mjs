@@ -156,6 +156,15 @@ export class Game {
   }
 
   // What the page says once the program has ended.
+  // What the game has said to a screen reader through the page, oldest first.
+  async spoken() {
+    return this.tab.evaluate("[...document.querySelectorAll('#speech p')].map((p) => p.textContent)");
+  }
+  // Waits until the game has said a sentence holding `text`.
+  async expectSaid(text) {
+    return until(`the page to say "${text}"`, async () => (await this.spoken()).find((line) => line.includes(text)));
+  }
+
   async pageEndLine() {
     return this.tab.evaluate(
       "document.getElementById('screen').style.visibility === 'hidden' && !document.getElementById('again').hidden"

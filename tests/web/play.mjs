@@ -9,6 +9,7 @@ import { expect, Game, until } from "./game.mjs";
 import { serve } from "./server.mjs";
 
 const build = resolve(process.argv[2] || "build-web");
+const assets = resolve(import.meta.dirname || new URL(".", import.meta.url).pathname, "../../assets");
 const picked = process.argv.slice(3);
 const layout = JSON.parse(await readFile(join(build, "board-layout.json"), "utf8"));
 const server = await serve(build);
@@ -183,6 +184,52 @@ scenario("the whole board on a tablet of 768 × 1024 at 2×, played with a finge
     await until("word 5 on dot 5", () => game.wordOnDot(5, 5));
   });
 
+// The book as a tablet at 2× shows it: a part of the picture that no dot
+// covers, compared in the page with the same part of the 2× picture and of the
+// plain one stretched to twice its size.
+async function pictureDetail(game) {
+  const board = game.board(await game.state());
+  const part = { x: 420, y: 100, width: 120, height: 130 }; // on the board, under no dot
+  const [pictureLeft, pictureTop] = game.layout.picture;
+  const clip = { x: board.client.x + part.x * board.scale, y: board.client.y + part.y * board.scale,
+                 width: part.width * board.scale, height: part.height * board.scale };
+  const shot = await game.tab.page.screenshot({ clip, encoding: "base64" });
+  const picture = async (name) => (await readFile(join(assets, name))).toString("base64");
+  return game.tab.page.evaluate(async (shot, plain, dense, at) => {
+    const pixels = async (base64, width, height, from, scale) => {
+      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(width, height);
+      const context = canvas.getContext("2d");
+      context.imageSmoothingEnabled = false;
+      context.drawImage(image, from.x, from.y, width / scale, height / scale, 0, 0, width, height);
+      return context.getImageData(0, 0, width, height).data;
+    };
+    const width = at.width * 2;
+    const height = at.height * 2;
+    const painted = await pixels(shot, width, height, { x: 0, y: 0 }, 1);
+    const sharp = await pixels(dense, width, height, { x: at.x * 2, y: at.y * 2 }, 1);
+    const stretched = await pixels(plain, width, height, at, 2);
+    const difference = (a, b) => {
+      let sum = 0;
+      for (let i = 0; i < a.length; i += 4)
+        sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+      return sum / (3 * width * height);
+    };
+    return { toSharp: difference(painted, sharp), toStretched: difference(painted, stretched) };
+  }, shot, await picture("book.png"), await picture("book@2x.png"),
+  { x: part.x - pictureLeft, y: part.y - pictureTop, width: part.width, height: part.height });
+}
+
+scenario("the book at 2× is painted from its 2× picture, not stretched",
+  () => chromium({ width: 768, height: 1024 }, { mobile: true, deviceScaleFactor: 2 }), async (game) => {
+    await game.open();
+    const board = game.board(await game.state());
+    expect(board.scale === 1, `the tablet's page is zoomed to ${board.scale}`);
+    const detail = await pictureDetail(game);
+    expect(detail.toSharp < 1 && detail.toStretched > 3,
+      `the picture differs by ${detail.toSharp.toFixed(2)} from the 2× one, by ${detail.toStretched.toFixed(2)} from the plain one stretched`);
+  });
+
 scenario("the whole board on a phone of 390 × 640 at 3×",
   () => chromium({ width: 390, height: 640 }, { mobile: true, deviceScaleFactor: 3 }), async (game) => {
     await game.open();
@@ -222,6 +269,10 @@ scenario("the page as a school serves it: French, its icon, nothing from outside
     icon: document.querySelector("link[rel=icon]").href })`);
   expect(page.lang === "fr" && page.title === "Ombrelis", `lang "${page.lang}", title "${page.title}"`);
   expect(server.requests.includes(new URL(page.icon).pathname), "the icon was never served");
+  // The program reached the page through its compressed copy, which the
+  // build made for servers that send one.
+  expect(server.compressed.some((path) => /^\/ombrelis\.wasm\.(br|gz)$/.test(path)),
+    `the program was not sent compressed (sent so: ${server.compressed.join(" ") || "nothing"})`);
 });
 
 scenario("without JavaScript the page says so in French", chromium, async (game) => {
@@ -243,6 +294,96 @@ scenario("without WebGL the page says in French what to try", chromium, async (g
   const line = await until("the page's message", () => game.tab.evaluate(
     "document.getElementById('line').textContent.includes('WebGL') && document.getElementById('line').textContent"));
   expect(line.startsWith("Ce navigateur ne peut pas afficher le jeu"), `the page says: ${line}`);
+});
+
+// The page's live region as Chromium gives it to a screen reader: the text
+// under the accessibility tree's log, and whether the game's own controls
+// appear in the tree at all (Qt for the web gives the browser none).
+async function accessibleLog(tab) {
+  const { nodes } = await tab.cdp.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textUnder = (node) => [node.name && node.name.value || "",
+    ...(node.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(textUnder)].join(" ");
+  const log = nodes.find((node) => node.role && node.role.value === "log");
+  const score = nodes.some((node) => node.role && node.role.value === "button" && node.name && node.name.value === "SCORE");
+  return { text: log ? textUnder(log) : "", score };
+}
+
+scenario("a screen reader hears the task, each key's step, the boxes and the end through the page", chromium, async (game) => {
+  await game.open();
+  const task = await game.tab.evaluate("document.getElementById('task').textContent");
+  expect(task.includes("point rouge"), `the page's task reads "${task}"`);
+  await game.expectSaid(task);
+  const word = game.layout.words[0];
+  await game.tab.key("1");
+  await game.expectSaid(`${word} : choisis un point rouge, de 1 à 5.`);
+  await game.tab.key("1");
+  await game.expectSaid(`${word} est sur le point rouge 1.`);
+  let tree = await accessibleLog(game.tab);
+  expect(tree.text.includes(`${word} est sur le point rouge 1.`), `the accessibility tree's log reads "${tree.text}"`);
+  expect(!tree.score, "Qt gave the browser a SCORE button after all: the page's reading now doubles it");
+  await game.tab.key("Enter");
+  await game.expectBox("Information", "1 réponse juste sur 5");
+  await game.expectSaid("Information. 1 réponse juste sur 5");
+  await game.expectSaid("Boutons : OK.");
+  tree = await accessibleLog(game.tab);
+  expect(tree.text.includes("1 réponse juste sur 5"), `the accessibility tree's log reads "${tree.text}"`);
+  await game.answer("Enter", "Information");
+  await game.expectSaid("Deuxième essai");
+  const afterBox = await game.spoken();
+  expect(afterBox.filter((line) => line.includes(task)).length === 1,
+    `the task was said again after the box: ${JSON.stringify(afterBox)}`);
+  for (const attempt of ["Troisième essai", "Dernier essai"]) {
+    await game.tab.key("Enter");
+    await game.expectBox("Information", "réponse");
+    await game.answer("Enter", "Information");
+    await game.expectSaid(attempt);
+  }
+  await game.tab.key("Enter");
+  await game.expectBox("Information", "réponse");
+  await game.answer("Enter", "Information");
+  await game.expectEnd(0);
+  await game.expectSaid("Recommencer ?");
+  await game.expectSaid("Oui, bouton.");
+  tree = await accessibleLog(game.tab);
+  expect(tree.text.includes("Recommencer ?"), `the accessibility tree's log reads "${tree.text}"`);
+});
+
+// Opened once with the network, then played without it.
+async function openAndKeep(game) {
+  await game.open();
+  await until("the page kept by its service worker", () => game.tab.evaluate(
+    "navigator.serviceWorker.ready.then((r) => !!r.active && !!navigator.serviceWorker.controller || r.active.state === 'activated')"),
+  60000);
+}
+
+scenario("opened once, the game plays again without a network", chromium, async (game) => {
+  await openAndKeep(game);
+  await game.tab.page.setOfflineMode(true);
+  const served = server.requests.length;
+  await game.tab.page.reload();
+  await until("the board, without a network", async () => game.board(await game.state()), 60000);
+  await game.dragWordToDot(1, 1);
+  await until("word 1 on dot 1", () => game.wordOnDot(1, 1));
+  expect(server.requests.length === served, `the server was asked for ${server.requests.slice(served).join(" ")}`);
+});
+
+scenario("a new version of the page replaces the kept one on the next visit with a network", chromium, async (game) => {
+  await openAndKeep(game);
+  const kept = await game.tab.evaluate("caches.keys()");
+  const worker = await readFile(join(build, "probe", "service-worker.js"), "utf8");
+  const page = await readFile(join(build, "probe", "index.html"), "utf8");
+  server.replace("/probe/service-worker.js", worker.replace(/ombrelis-[0-9a-f]+/, "ombrelis-next"));
+  server.replace("/probe/index.html", page.replace("<title>", "<meta name=\"version\" content=\"next\"><title>"));
+  await game.tab.page.reload();
+  await until("the new version kept, the old one gone", async () =>
+    JSON.stringify(await game.tab.evaluate("caches.keys()")) === JSON.stringify(["ombrelis-next"]), 60000);
+  expect(kept.length === 1 && kept[0] !== "ombrelis-next", `the first visit kept ${JSON.stringify(kept)}`);
+  await game.tab.page.setOfflineMode(true);
+  await game.tab.page.reload();
+  await until("the board of the new version, without a network", async () => game.board(await game.state()), 60000);
+  expect(await game.tab.evaluate("!!document.querySelector('meta[name=version][content=next]')"),
+    "the page shown is still the old version");
 });
 
 for (const [engine, open] of [["WebKitGTK", webkit], ["Firefox ESR", firefox]]) {

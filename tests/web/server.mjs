@@ -1,6 +1,9 @@
 // The page's folder served on 127.0.0.1, as a school's web server would serve
 // it: .wasm as application/wasm. Every request is kept, so that a test can
-// check that the page asks for nothing outside its folder.
+// check that the page asks for nothing outside its folder. Where the browser
+// accepts it, a file is sent as its compressed copy beside it (.br, .gz), as
+// servers set up for them do; each file sent so is kept too. A test can put
+// another version of a file in place of the one on disk (replace).
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -11,21 +14,38 @@ const types = {
   ".wasm": "application/wasm",
   ".png": "image/png",
   ".txt": "text/plain; charset=utf-8",
+  ".webmanifest": "application/manifest+json",
 };
 
 export async function serve(root) {
   const requests = [];
+  const compressed = [];
+  const replaced = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     requests.push(path);
-    const file = join(root, normalize(path.endsWith("/") ? path + "index.html" : path));
+    const served = path.endsWith("/") ? path + "index.html" : path;
+    const file = join(root, normalize(served));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+      const headers = { "Content-Type": types[extname(file)] || "application/octet-stream" };
+      let body = replaced.get(served);
+      const accepted = String(request.headers["accept-encoding"] || "").split(/\s*,\s*/);
+      for (const [encoding, suffix] of [["br", ".br"], ["gzip", ".gz"]]) {
+        if (body === undefined && accepted.includes(encoding)) {
+          body = await readFile(file + suffix).catch(() => undefined);
+          if (body !== undefined) {
+            headers["Content-Encoding"] = encoding;
+            compressed.push(served + suffix);
+          }
+        }
+      }
+      if (body === undefined)
+        body = await readFile(file);
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -35,6 +55,8 @@ export async function serve(root) {
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
     requests,
+    compressed,
+    replace: (path, body) => replaced.set(path, body),
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
