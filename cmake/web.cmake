@@ -86,7 +86,8 @@ set_target_properties(Qt6::QWasmIntegrationPlugin_resources_1 PROPERTIES IMPORTE
 # with its icons, its manifest, the service worker that keeps it for playing
 # without a network, and the licences beside it; with COMPRESS, .gz and .br
 # copies too. Nothing is fetched from anywhere else. Sets <TARGET>_FILES to the
-# page's files, relative to its folder.
+# page's files, relative to its folder, and <TARGET>_COMPRESSED to those that
+# have the copies.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 function(ombrelis_web_page target program)
     cmake_parse_arguments(PARSE_ARGV 2 page "ALL;COMPRESS" "" "")
@@ -102,7 +103,14 @@ function(ombrelis_web_page target program)
     set(files index.html ombrelis.js ombrelis.wasm qtloader.js ombrelis.webmanifest
               ombrelis-64.png ombrelis-192.png ombrelis-512.png
               COPYING.txt Comic-Neue-licence.txt DejaVu-licence.txt Bitstream-Vera-licence.txt)
+    # What compresses: the text and the program, not the pictures.
+    set(compressed)
+    if(page_COMPRESS)
+        set(compressed ${files} service-worker.js)
+        list(FILTER compressed INCLUDE REGEX "\\.(html|js|wasm|webmanifest|txt)$")
+    endif()
     string(REPLACE ";" "," files_argument "${files}")
+    string(REPLACE ";" "," compressed_argument "${compressed}")
     add_custom_command(OUTPUT ${dir}/index.html ${dir}/service-worker.js
         COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${source}/index.html.in
                 -DWASM=${dir}/ombrelis.wasm -DLAYOUT=${CMAKE_BINARY_DIR}/board-layout.json
@@ -116,7 +124,7 @@ function(ombrelis_web_page target program)
         COMMAND ${CMAKE_COMMAND} -E copy ${vera_licence} ${dir}/Bitstream-Vera-licence.txt
         # Qt lays its own sample page beside the program; this one stands instead.
         COMMAND ${CMAKE_COMMAND} -E rm -f ${dir}/ombrelis.html ${dir}/qtlogo.svg
-        COMMAND ${CMAKE_COMMAND} -DFILES=${files_argument} -DDIR=${dir} -DCOMPRESS=${page_COMPRESS}
+        COMMAND ${CMAKE_COMMAND} -DFILES=${files_argument} -DDIR=${dir} -DCOMPRESS=${compressed_argument}
                 -DTEMPLATE=${source}/service-worker.js.in -P ${source}/finish-page.cmake
         DEPENDS ${program} ombrelis_board_layout_files ${icons}/ombrelis.svg
                 ${source}/index.html.in ${source}/write-page.cmake
@@ -128,4 +136,5 @@ function(ombrelis_web_page target program)
     endif()
     add_custom_target(${target} ${all} DEPENDS ${dir}/index.html)
     set(${target}_FILES ${files} service-worker.js PARENT_SCOPE)
+    set(${target}_COMPRESSED ${compressed} PARENT_SCOPE)
 endfunction()

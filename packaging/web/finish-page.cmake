@@ -1,8 +1,8 @@
 # cmake -DDIR=<page folder> -DFILES=<its files, between commas>
-#       -DTEMPLATE=service-worker.js.in [-DCOMPRESS=ON] -P finish-page.cmake
+#       -DTEMPLATE=service-worker.js.in [-DCOMPRESS=<some of them>] -P finish-page.cmake
 # Writes the service worker that keeps FILES, named after their contents, and
-# with COMPRESS, lays .gz and .br copies beside the files that compress, for
-# servers that send a copy the browser asked for instead of compressing anew.
+# lays .gz and .br copies beside the files in COMPRESS, for servers that send
+# a copy the browser asked for instead of compressing anew.
 string(REPLACE "," ";" FILES "${FILES}")
 set(fingerprints "")
 foreach(file IN LISTS FILES)
@@ -16,11 +16,8 @@ list(JOIN quoted ", " PAGE_FILES)
 set(PAGE_FILES "\"./\", ${PAGE_FILES}")
 configure_file(${TEMPLATE} ${DIR}/service-worker.js @ONLY)
 
-if(COMPRESS)
-    foreach(file IN LISTS FILES ITEMS service-worker.js)
-        if(file MATCHES "\\.(html|js|wasm|webmanifest|txt)$")
-            execute_process(COMMAND gzip -9 --keep --force --no-name ${DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
-            execute_process(COMMAND brotli --best --keep --force ${DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
-        endif()
-    endforeach()
-endif()
+string(REPLACE "," ";" COMPRESS "${COMPRESS}")
+foreach(file IN LISTS COMPRESS)
+    execute_process(COMMAND gzip -9 --keep --force --no-name ${DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND brotli --best --keep --force ${DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

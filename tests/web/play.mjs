@@ -2,7 +2,8 @@
 // Chromium, WebKitGTK and Firefox ESR, served on 127.0.0.1. Each scenario
 // prints "ok" or "not ok" with its reason; the last line counts them.
 // NAME picks scenarios by a part of their name.
-import { readFile } from "node:fs/promises";
+import { execFileSync } from "node:child_process";
+import { readdir, readFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { chromium, firefox, webkit } from "./browsers.mjs";
 import { expect, Game, until } from "./game.mjs";
@@ -262,7 +263,7 @@ for (const [fault, message] of [["clipboard-fails", "Impossible d'ouvrir le Pres
   });
 }
 
-scenario("the page as a school serves it: French, its icon, nothing from outside", chromium, async (game) => {
+scenario("the page as a school serves it: French, its icon, nothing from outside, sent compressed, its .zip whole", chromium, async (game) => {
   await game.tab.goto(`${origin}/`);
   await until("the game's screen", () => game.tab.evaluate("!document.getElementById('screen').hidden"), 60000);
   const page = await game.tab.evaluate(`({ lang: document.documentElement.lang, title: document.title,
@@ -273,6 +274,16 @@ scenario("the page as a school serves it: French, its icon, nothing from outside
   // build made for servers that send one.
   expect(server.compressed.some((path) => /^\/ombrelis\.wasm\.(br|gz)$/.test(path)),
     `the program was not sent compressed (sent so: ${server.compressed.join(" ") || "nothing"})`);
+  // The .zip handed to a school holds the folder whole: every file the
+  // service worker keeps, and the compressed copies.
+  const zip = (await readdir(build)).find((file) => /^Ombrelis-.*-web\.zip$/.test(file));
+  expect(zip, "make web made no .zip");
+  const zipped = execFileSync("python3", ["-m", "zipfile", "-l", join(build, zip)], { encoding: "utf8" });
+  const worker = await readFile(join(build, "service-worker.js"), "utf8");
+  const kept = JSON.parse(worker.match(/const files = (\[.*\]);/)[1]).filter((file) => file !== "./");
+  const missing = [...kept, "service-worker.js", "ombrelis.wasm.br", "ombrelis.wasm.gz"]
+    .filter((file) => !zipped.includes(`ombrelis/${file} `));
+  expect(missing.length === 0, `${zip} lacks ${missing.join(" ")}`);
 });
 
 scenario("without JavaScript the page says so in French", chromium, async (game) => {
