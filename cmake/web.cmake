@@ -98,7 +98,8 @@ function(ombrelis_web_page target program)
     set(icons ${PROJECT_SOURCE_DIR}/assets/icons)
     list(GET OMBRELIS_WEB_FACE_LICENCES 0 dejavu_licence)
     list(GET OMBRELIS_WEB_FACE_LICENCES 1 vera_licence)
-    # The manifest's icons: the sizes that tablets put on their home screens.
+    # The manifest names the game and the icons, 192 and 512 pixels, that tablets
+    # put on their home screens.
     configure_file(${source}/ombrelis.webmanifest.in ${dir}/ombrelis.webmanifest @ONLY)
     set(files index.html ombrelis.js ombrelis.wasm qtloader.js ombrelis.webmanifest
               ombrelis-64.png ombrelis-192.png ombrelis-512.png
