@@ -10,8 +10,9 @@ class QWidget;
 // it on a desktop, from the same accessible names and roles: the task once,
 // as the game starts; a box's or the help window's caption, texts and buttons
 // as it opens; the control that takes the focus within a window; and each
-// sentence said to the screen reader alone, as it appears. A window the focus comes back to is not
-// read again: what changed in it is said by the sentence that follows.
+// sentence said to the screen reader alone, as it appears. A window the focus
+// comes back to is not read again: what changed in it is said by the sentence
+// that follows.
 class PageReader : public QObject
 {
     Q_OBJECT

@@ -37,10 +37,14 @@ QIcon ombrelisIcon()
     return icon;
 }
 
-QImage bookPicture(qreal devicePixelRatio)
+int bookPictureScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
+
+QImage bookPicture(int scale)
 {
     initOmbrelisAssets();
     // Qt reads the scale of the "@2x" file from its name.
-    return QImage(devicePixelRatio >= 1.5 ? QStringLiteral(":/ombrelis/book@2x.png")
-                                          : QStringLiteral(":/ombrelis/book.png"));
+    return QImage(scale == 2 ? QStringLiteral(":/ombrelis/book@2x.png") : QStringLiteral(":/ombrelis/book.png"));
 }

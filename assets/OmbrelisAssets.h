@@ -18,7 +18,11 @@ void initOmbrelisAssets();
 // ones (installed in the desktop's icon theme) stay out of it.
 QIcon ombrelisIcon();
 
-// The book photograph for a screen of this density: drawn at twice the size
-// from 150 % up, where the plain one would be stretched soft. Only the one
-// returned is decoded. Either way it covers the board's 333 × 250 pixels.
-QImage bookPicture(qreal devicePixelRatio);
+// The scale of the book photograph for a screen of this density: 2, the
+// picture drawn at twice the size, from 150 % up, where the plain one would be
+// stretched soft; else 1.
+int bookPictureScale(qreal devicePixelRatio);
+
+// The book photograph at that scale (1 or 2), decoded; either way it covers
+// the board's 333 × 250 pixels, and its pixel ratio is the scale.
+QImage bookPicture(int scale);

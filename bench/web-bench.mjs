@@ -9,7 +9,7 @@ import { mkdir, readFile, stat, writeFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { chromium } from "../tests/web/browsers.mjs";
-import { serve } from "../tests/web/server.mjs";
+import { pageFiles, serve } from "../tests/web/server.mjs";
 
 const RUNS = 7;
 const SCREEN = { width: 1024, height: 768 };
@@ -20,10 +20,7 @@ const MAX_PAINT_MS = 1500;
 const build = resolve(process.argv[2] || "build-web");
 const layout = JSON.parse(await readFile(join(build, "board-layout.json"), "utf8"));
 
-// The page's files are the ones its service worker keeps.
-const worker = await readFile(join(build, "service-worker.js"), "utf8");
-const files = [...JSON.parse(worker.match(/const files = (\[.*\]);/)[1]).filter((f) => f !== "./"),
-               "service-worker.js"];
+const files = await pageFiles(build);
 const size = async (path) => (await stat(path).catch(() => null))?.size;
 const sizes = { raw: 0, gzip: 0, brotli: 0 };
 const wasm = {};

@@ -63,7 +63,7 @@ void TestAssets::bookIsA24BitPictureOfTheBoardsSize()
     QVERIFY(!book.hasAlphaChannel());
     // Either covers the board's picture, whatever the screen.
     QCOMPARE(book.deviceIndependentSize().toSize(), QSize(333, 250));
-    QCOMPARE(bookPicture(size.width() / 333.0).size(), size);
+    QCOMPARE(bookPicture(size.width() / 333).size(), size);
 }
 
 // The dots' boxes relative to the picture's top-left corner; each dot covers

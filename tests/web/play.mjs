@@ -7,10 +7,10 @@ import { readdir, readFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { chromium, firefox, webkit } from "./browsers.mjs";
 import { expect, Game, until } from "./game.mjs";
-import { serve } from "./server.mjs";
+import { pageFiles, serve } from "./server.mjs";
 
 const build = resolve(process.argv[2] || "build-web");
-const assets = resolve(import.meta.dirname || new URL(".", import.meta.url).pathname, "../../assets");
+const assets = new URL("../../assets", import.meta.url).pathname;
 const picked = process.argv.slice(3);
 const layout = JSON.parse(await readFile(join(build, "board-layout.json"), "utf8"));
 const server = await serve(build);
@@ -279,9 +279,7 @@ scenario("the page as a school serves it: French, its icon, nothing from outside
   const zip = (await readdir(build)).find((file) => /^Ombrelis-.*-web\.zip$/.test(file));
   expect(zip, "make web made no .zip");
   const zipped = execFileSync("python3", ["-m", "zipfile", "-l", join(build, zip)], { encoding: "utf8" });
-  const worker = await readFile(join(build, "service-worker.js"), "utf8");
-  const kept = JSON.parse(worker.match(/const files = (\[.*\]);/)[1]).filter((file) => file !== "./");
-  const missing = [...kept, "service-worker.js", "ombrelis.wasm.br", "ombrelis.wasm.gz"]
+  const missing = [...await pageFiles(build), "ombrelis.wasm.br", "ombrelis.wasm.gz"]
     .filter((file) => !zipped.includes(`ombrelis/${file} `));
   expect(missing.length === 0, `${zip} lacks ${missing.join(" ")}`);
 });

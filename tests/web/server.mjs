@@ -17,6 +17,14 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
+// The page's files, relative to its folder: those its service worker keeps,
+// and the worker itself.
+export async function pageFiles(root) {
+  const worker = await readFile(join(root, "service-worker.js"), "utf8");
+  const kept = JSON.parse(worker.match(/const files = (\[.*\]);/)[1]);
+  return [...kept.filter((file) => file !== "./"), "service-worker.js"];
+}
+
 export async function serve(root) {
   const requests = [];
   const compressed = [];

@@ -51,6 +51,7 @@ TForm1::TForm1()
     ElementSurface &board = surface();
 
     auto &picture = board.add<TImage>(QStringLiteral("Image1"));
+    m_picture = &picture;
     picture.moveTo(BoardLayout::Picture.to<QRect>().topLeft());
     picture.setAutoSize(true);
     showBookPicture();
@@ -225,11 +226,13 @@ void TForm1::RequestExit()
 
 void TForm1::showBookPicture()
 {
-    if (auto *picture = static_cast<TImage *>(surface().findElement(QStringLiteral("Image1"))))
-        picture->setPicture(bookPicture(devicePixelRatioF()));
+    const int scale = bookPictureScale(devicePixelRatioF());
+    if (m_picture->picture().isNull() || m_picture->picture().devicePixelRatio() != scale)
+        m_picture->setPicture(bookPicture(scale));
 }
 
-// Carried to a screen of another density, the board takes the picture drawn for it.
+// Carried to a screen of another density, the board takes the picture drawn
+// for it; a screen of the same density decodes nothing anew.
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::ScreenChangeInternal)

@@ -54,7 +54,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // The book photograph for the density of the screen the board is on.
+    // The book photograph for the density of the screen the board is on,
+    // decoded only where it is not the one shown.
     void showBookPicture();
     void Button1Click();
     void BitBtn1Click();
@@ -75,6 +76,7 @@ private:
     std::array<TShape *, 5> m_dots{};
     std::array<TLabel *, 5> m_words{};
     TLabel *m_banner = nullptr;
+    TImage *m_picture = nullptr;
     QPushButton *Button1 = nullptr;
     HelpButton *BitBtn1 = nullptr;
     WordDrag *m_drag = nullptr;
